@@ -1,0 +1,19 @@
+# Unit tests, play-through scripts and the checks on the tree itself.
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR} tests/*_test.cpp tests/support/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "^tests/bake/")
+add_executable(tests ${test_sources})
+target_include_directories(tests PRIVATE tests)
+target_precompile_headers(tests PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_link_libraries(tests PRIVATE ${LAYERS} playtest_lib GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB)
+gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+
+add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+
+if(TARGET playtest)
+  add_test(NAME content COMMAND playtest check)
+  file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
+  foreach(script ${scripts})
+    add_test(NAME ${script} COMMAND playtest run ${PROJECT_SOURCE_DIR}/tests/${script})
+  endforeach()
+endif()
