@@ -14,7 +14,7 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
-add_compile_options(-g1 -Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-g1 -Wall -Wextra -Wno-deprecated-declarations -Werror -Wno-missing-field-initializers)
 
 if(SANITIZERS)
   set(SANITIZER_FLAGS -fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

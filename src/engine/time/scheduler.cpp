@@ -1,0 +1,127 @@
+#include "engine/time/scheduler.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/log.h"
+#include "engine/core/per_run.h"
+#include "engine/scene/scene_object.h"
+#include "engine/time/time.h"
+
+struct RunningRoutine {
+  Routine root;
+  Ref<Component> owner;
+  // The routine holds only while its owner's epoch is still this one.
+  unsigned epoch;
+  bool stopped = false;
+
+  // The innermost awaited routine, and what it waits for.
+  std::coroutine_handle<> next;
+  Wait::Kind waitKind{};
+  double wakeTime = 0;
+  long waitFrame = 0;
+};
+
+std::suspend_always Routine::promise_type::await_transform(Wait wait) {
+  running->next = Handle::from_promise(*this);
+  running->waitKind = wait.kind;
+  running->wakeTime = wait.seconds + (wait.kind == Wait::Kind::GameTime ? Time::Now() : Time::RealNow());
+  running->waitFrame = Time::Frame();
+  return {};
+}
+
+bool RoutineHandle::IsRunning() const {
+  const auto running = routine.lock();
+  return running && Scheduler::IsAlive(*running);
+}
+
+void RoutineHandle::Stop() {
+  if (const auto running = routine.lock()) running->stopped = true;
+}
+
+Scheduler& Scheduler::Current() {
+  static PerRun<Scheduler> scheduler;
+  return *scheduler;
+}
+
+bool Scheduler::IsAlive(const RunningRoutine& routine) {
+  return !routine.stopped && routine.owner && routine.owner->routineEpoch == routine.epoch;
+}
+
+RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
+  if (!owner.Object().IsActiveInHierarchy()) return {};
+  const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, owner.routineEpoch);
+  running->next = running->root.handle;
+  running->root.handle.promise().running = running.get();
+  routines.push_back(running);
+  Resume(*running);
+  return RoutineHandle(running);
+}
+
+void Scheduler::Resume(RunningRoutine& routine) {
+  const Component& owner = *routine.owner;
+  routine.next.resume();
+  if (!routine.root.handle.done()) return;
+  routine.stopped = true;
+  if (const auto exception = routine.root.handle.promise().exception) {
+    Guarded("a routine of " + owner.Description(), [&] { std::rethrow_exception(exception); });
+  }
+}
+
+// Routines started during the walk wait for the next one.
+void Scheduler::ResumeThose(bool (*isDue)(const RunningRoutine&)) {
+  for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
+    RunningRoutine& routine = *routines[i];
+    if (isDue(routine) && IsAlive(routine)) Resume(routine);
+  }
+}
+
+void Scheduler::RunDue() {
+  ResumeThose([](const RunningRoutine& routine) {
+    if (routine.waitKind == Wait::Kind::EndOfFrame || routine.waitFrame == Time::Frame()) return false;
+    return routine.waitKind == Wait::Kind::GameTime ? Time::HasReached(routine.wakeTime)
+                                                    : Time::HasReachedReal(routine.wakeTime);
+  });
+
+  for (std::size_t i = 0; i < calls.size(); ++i) {
+    if (!calls[i].owner || calls[i].frame == Time::Frame() || !Time::HasReached(calls[i].time)) continue;
+    Component& owner = *std::exchange(calls[i].owner, nullptr);
+    --owner.pendingCalls;
+    try {
+      (*calls[i].method)(owner, {});
+    } catch (const std::exception& exception) {
+      Log::Fault("a delayed call of " + owner.Description(), exception);
+    }
+  }
+}
+
+void Scheduler::RunEndOfFrame() {
+  ResumeThose([](const RunningRoutine& routine) { return routine.waitKind == Wait::Kind::EndOfFrame; });
+}
+
+void Scheduler::FreeEnded() {
+  std::erase_if(routines, [](const auto& routine) { return !IsAlive(*routine); });
+  std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
+}
+
+bool Scheduler::DelayedCall::Matches(const Component& component, std::string_view name) const {
+  return owner.Get() == &component && (name.empty() || method == component.Type().fields.FindMethod(name));
+}
+
+void Scheduler::CallLater(Component& owner, std::string_view method, float seconds) {
+  const auto* callable = owner.Type().fields.FindMethod(method);
+  if (!callable) throw std::logic_error(fmt::format("{} declares no method '{}'", owner.Type().name, method));
+  ++owner.pendingCalls;
+  calls.push_back({owner, callable, Time::Now() + seconds, Time::Frame()});
+}
+
+void Scheduler::CancelCalls(Component& owner, std::string_view method) {
+  for (auto call = calls.begin(); call != calls.end() && owner.pendingCalls > 0; ++call) {
+    if (!call->Matches(owner, method)) continue;
+    call->owner = nullptr;
+    --owner.pendingCalls;
+  }
+}
+
+bool Scheduler::HasPendingCall(const Component& owner, std::string_view method) const {
+  return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.Matches(owner, method); });
+}
