@@ -1,5 +1,8 @@
 #include "engine/application.h"
 
+#include "engine/animation/clip_player.h"
+#include "engine/content/content_files.h"
+#include "engine/core/log.h"
 #include "engine/core/main_thread.h"
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
@@ -9,14 +12,19 @@
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
+#include "engine/tween/tween.h"
+#include "platform/paths.h"
 
 namespace {
 Application* current = nullptr;
 }
 
-Application::Application(const Options& options) {
+Device& Device::Current() { return Application::Current().device; }
+
+Application::Application(Device& device, const Options& options) : device(device) {
   if (current) throw std::logic_error("only one application can run at a time");
   current = this;
+  Content::SetFolders(platform::ContentDirectory(), platform::BakedDirectory());
   RegisterEngineComponents();
   Random::Seed(options.seed);
   Screen::SetAspect(options.aspect);
@@ -45,10 +53,14 @@ void Application::Step() {
   Scheduler& scheduler = Scheduler::Current();
 
   Time::Advance();
+  device.clock.Advance(Time::kStep);
+  Guarded("a web reply", [this] { web.Poll(); });
   MainThread::RunPosted();
   world.RunStarts();
   world.RunUpdates();
   scheduler.RunDue();
+  Tween::StepAll();
+  ClipPlayer::StepAll();
   // What was made during this frame starts before it is first drawn.
   world.RunStarts();
   scheduler.RunEndOfFrame();
@@ -56,4 +68,5 @@ void Application::Step() {
   Scenes::SwitchIfRequested();
   scheduler.FreeEnded();
   world.FreeDestroyed();
+  device.preferences.Flush();
 }

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/device.h"
+#include "platform/http.h"
+
 // One run of the game, from its first scene to its end. Only one exists at a time, and every PerRun static is reset
 // when it goes.
 class Application {
@@ -13,7 +16,7 @@ class Application {
     float aspect = 16.f / 9;
   };
 
-  explicit Application(const Options& options);
+  Application(Device& device, const Options& options);
   Application(const Application&) = delete;
   ~Application();
 
@@ -27,6 +30,10 @@ class Application {
   // Asks the program to end after this frame.
   void Quit() { wantsToQuit = true; }
   bool WantsToQuit() const { return wantsToQuit; }
+
+  Device& device;
+  // Requests still running when the application ends are dropped unanswered.
+  platform::Http web;
 
  private:
   bool wantsToQuit = false;

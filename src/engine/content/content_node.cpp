@@ -70,13 +70,19 @@ ContentNode ContentNode::Parse(const std::string& yaml, const std::string& fileN
   }
 }
 
+ContentNode ContentNode::With(Data value) const {
+  if (data) std::tie(value.file, value.line) = std::tie(data->file, data->line);
+  ContentNode node;
+  node.data = std::make_shared<const Data>(std::move(value));
+  return node;
+}
+
+ContentNode ContentNode::WithText(std::string text) const {
+  return With({.kind = YAML::NodeType::Scalar, .text = std::move(text)});
+}
+
 ContentNode ContentNode::WithEntries(std::vector<Entry> entries) const {
-  ContentNode map;
-  map.data = std::make_shared<const Data>(Data{.kind = YAML::NodeType::Map,
-                                               .file = data ? data->file : nullptr,
-                                               .line = data ? data->line : 0,
-                                               .entries = std::move(entries)});
-  return map;
+  return With({.kind = YAML::NodeType::Map, .entries = std::move(entries)});
 }
 
 ContentNode ContentNode::OverriddenBy(const ContentNode& other, int depth) const {

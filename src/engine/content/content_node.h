@@ -24,7 +24,8 @@ class ContentNode {
   ContentNode() = default;
   // `fileName` is only for error messages.
   static ContentNode Parse(const std::string& yaml, const std::string& fileName);
-  // A map that reports its errors at this node's place.
+  // A value or a map that reports its errors at this node's place.
+  ContentNode WithText(std::string text) const;
   ContentNode WithEntries(std::vector<Entry> entries) const;
   // Maps merge key by key, down to `depth` levels; anything else is replaced.
   ContentNode OverriddenBy(const ContentNode& other, int depth = 100) const;
@@ -60,6 +61,8 @@ class ContentNode {
  private:
   struct Data;
   friend class YamlReader;
+
+  ContentNode With(Data value) const;
 
   std::shared_ptr<const Data> data;
 };

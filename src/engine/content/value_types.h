@@ -125,7 +125,7 @@ struct Kind<std::map<Key, T>> final : ValueType {
   void Read(void* value, const ContentNode& node, SceneObject* owner) const override {
     As<Table>(value).clear();
     for (const auto& [key, item] : node.Entries()) {
-      ValueTypeOf<T>().Read(&As<Table>(value)[ReadValue<Key>(ContentNode::Parse(key, item.Place()))], item, owner);
+      ValueTypeOf<T>().Read(&As<Table>(value)[ReadValue<Key>(item.WithText(key))], item, owner);
     }
   }
   void Copy(void* to, const void* from, const CopyMap& copies) const override {

@@ -26,13 +26,15 @@ class EnumTable {
   static std::vector<std::string> Split(std::string_view list);
 };
 
+#define ENUM_NAMES_TEXT(...) #__VA_ARGS__
+
 // Lets content and logs name an enumeration's members. Write it after the enumeration, at namespace scope:
 //   ENUM_NAMES(MoneyType, RUBY, GOLD)
-#define ENUM_NAMES(Enum, ...)                                  \
-  inline const EnumTable& EnumTableOf(Enum) {                  \
-    using enum Enum;                                           \
-    static const EnumTable table(#__VA_ARGS__, {__VA_ARGS__}); \
-    return table;                                              \
+#define ENUM_NAMES(Enum, ...)                                                  \
+  inline const EnumTable& EnumTableOf(Enum) {                                  \
+    using enum Enum;                                                           \
+    static const EnumTable table(ENUM_NAMES_TEXT(__VA_ARGS__), {__VA_ARGS__}); \
+    return table;                                                              \
   }
 
 template <class Enum>

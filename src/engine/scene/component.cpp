@@ -32,10 +32,10 @@ const ComponentType* ComponentType::Named(std::string_view name) {
 
 void Component::SetEnabled(bool enable) {
   enabled = enable;
-  Refresh();
+  SyncHooks();
 }
 
-void Component::Refresh() {
+void Component::SyncHooks() {
   if (!created && object->IsActiveInHierarchy()) {
     created = true;
     RunHook(&Component::OnCreate);

@@ -116,7 +116,7 @@ class Component : public Referent {
   virtual void OnMoved() {}
 
   // Brings the hooks in line with the object's activity and `enabled`.
-  void Refresh();
+  void SyncHooks();
   void RunHook(void (Component::*hook)());
 
   SceneObject* object = nullptr;

@@ -42,7 +42,7 @@ void SceneObject::SetActive(bool activate) {
 void SceneObject::RefreshActivity() {
   std::vector<Component*> changed;
   SpreadActivity(changed);
-  for (Component* component : changed) component->Refresh();
+  for (Component* component : changed) component->SyncHooks();
 }
 
 void SceneObject::SpreadActivity(std::vector<Component*>& changed) {
@@ -170,7 +170,7 @@ void SceneObject::SetRotation(float degrees) { SetLocalRotation(degrees - parent
 
 Component& SceneObject::AddComponent(const ComponentType& type) {
   Component& component = World::Current().Attach(*this, type);
-  component.Refresh();
+  component.SyncHooks();
   return component;
 }
 

@@ -90,7 +90,7 @@ void World::InstantiateChildren(const SceneObject& original) {
     root->SpreadActivity(woken);
   }
   holder.DestroyNow();
-  for (Component* component : woken) component->Refresh();
+  for (Component* component : woken) component->SyncHooks();
 }
 
 void World::DestroyLater(SceneObject& object, float seconds) {

@@ -1,0 +1,3 @@
+#include "engine/scene/component.h"
+
+void RegisterLevelComponents() {}
