@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/core/enum_names.h"
+
+// The names of everything the hero can own. Their numbers and names are part of the save, and 0 is never an item.
+
+enum class WEAPON_TYPE {
+  M4A1 = 1,
+  AK47,
+  MINIGUN,
+  SHOTGUN,
+  ROCKET,
+  CHAINSAW,
+  BLADE,
+  FLAME,
+  AK47_GOLD,
+  BARRET,
+  ANACONDA,
+  DUAL_UZI,
+  TRIPPLE,
+};
+ENUM_NAMES(WEAPON_TYPE, M4A1, AK47, MINIGUN, SHOTGUN, ROCKET, CHAINSAW, BLADE, FLAME, AK47_GOLD, BARRET, ANACONDA,
+           DUAL_UZI, TRIPPLE)
+
+// The grenades.
+enum class ITEM_TYPE { NORMAL_GRENADE = 1, ICE_GRENADE, FIRE_GRENADE };
+ENUM_NAMES(ITEM_TYPE, NORMAL_GRENADE, ICE_GRENADE, FIRE_GRENADE)
+
+enum class ATTRIBUTE_TYPE { HEALTH = 1, SHIELD, RELOAD_TIME };
+ENUM_NAMES(ATTRIBUTE_TYPE, HEALTH, SHIELD, RELOAD_TIME)
+
+// The power-ups: attribute bonuses below 20, barricades from 20 and usable items from 40.
+enum class BONUS_ATTRIBUTE_TYPE {
+  HEALTH = 1,
+  SHIELD,
+  BARRIER_DEFAULT = 20,
+  BARRIER_STONE,
+  FAST_RELOADING_ITEM = 40,
+  FLASH_LIGHT,
+  NIGHT_VISION,
+};
+ENUM_NAMES(BONUS_ATTRIBUTE_TYPE, HEALTH, SHIELD, BARRIER_DEFAULT, BARRIER_STONE, FAST_RELOADING_ITEM, FLASH_LIGHT,
+           NIGHT_VISION)
