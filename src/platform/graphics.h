@@ -10,7 +10,8 @@
 
 namespace platform {
 
-struct Gl;
+class Shaders;
+struct GlContext;
 
 // Premultiplied pixels on the drawing device. It may outlive the Graphics that made it, but is then of no use.
 class Texture {
@@ -23,9 +24,9 @@ class Texture {
 
  private:
   friend class Graphics;
-  Texture(const std::shared_ptr<Gl>& gl, glm::ivec2 size, const Pixel* pixels);
+  Texture(const std::shared_ptr<GlContext>& context, glm::ivec2 size);
 
-  std::weak_ptr<Gl> owner;
+  std::weak_ptr<GlContext> owner;
   glm::ivec2 size;
   unsigned name = 0;
   unsigned framebuffer = 0;
@@ -39,7 +40,7 @@ struct Vertex {
 
 enum class Blend { Normal, Opaque, Multiply };
 
-// Lets a draw through only where a part of a texture is solid, or only where it is not.
+// Lets a draw through only where a part of a texture is solid.
 struct Mask {
   const Texture* texture = nullptr;
   glm::vec2 uvMin{0, 0};
@@ -48,7 +49,6 @@ struct Mask {
   glm::vec2 corner{0, 0};
   glm::vec2 across{1, 0};
   glm::vec2 down{0, 1};
-  bool inverted = false;
 
   bool operator==(const Mask&) const = default;
 };
@@ -65,7 +65,6 @@ struct ClipRect {
 struct DrawState {
   const Texture* texture = nullptr;  // None draws plain colour.
   Blend blend = Blend::Normal;
-  bool grey = false;
   std::optional<ClipRect> clip;
   std::optional<Mask> mask;
 
@@ -102,6 +101,8 @@ class Graphics {
   void Clear(Pixel color);
   // Four vertices a quad, in order around it. One call is one draw call.
   void DrawQuads(const DrawState& state, std::span<const Vertex> vertices);
+  // Stretches a texture, such as a target, over the whole screen.
+  void Cover(const Texture& texture, Blend blend);
   void Apply(const ScreenEffect& effect);
 
   // The screen as drawn so far. Call it before Present().
@@ -113,14 +114,12 @@ class Graphics {
   int DrawCalls() const { return drawCalls; }
 
  private:
-  class Programs;
-
   void SetClip(const std::optional<ClipRect>& clip);
   void Submit(std::span<const Vertex> vertices);
 
   Window& window;
-  std::shared_ptr<Gl> gl;
-  std::unique_ptr<Programs> programs;
+  std::shared_ptr<GlContext> context;
+  std::unique_ptr<Shaders> shaders;
   std::unique_ptr<Texture> white;
   std::unique_ptr<Texture> screenCopy;
   const Texture* target = nullptr;

@@ -23,9 +23,9 @@ struct Image {
   Image() = default;
   explicit Image(glm::ivec2 size, Pixel fill = {}) : size(size), pixels(static_cast<size_t>(size.x) * size.y, fill) {}
 
-  // A PNG or JPEG file. Throws std::runtime_error naming it.
+  // A PNG, JPEG or QOI file. Throws std::runtime_error naming it.
   static Image Load(const std::filesystem::path& file);
-  // The same from bytes that may be anything. Empty if they are no picture of a sensible size.
+  // From bytes that may be anything. Empty unless they are a PNG or JPEG picture of a sensible size.
   static std::optional<Image> Decode(std::string_view bytes);
 
   // Throws std::runtime_error naming the file.

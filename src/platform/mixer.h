@@ -15,14 +15,12 @@ enum class VoiceId : uint64_t { None = 0 };
 
 struct VoiceOptions {
   float volume = 1;
-  float pitch = 1;
   bool loop = false;
 };
 
 // Adds up the playing sounds, and turns the sum down whenever it would clip. Any thread may call it.
 class Mixer {
  public:
-  static constexpr int kRate = 44100;
   // Beyond this many, a new sound ends the oldest effect.
   static constexpr size_t kMaxVoices = 48;
 
@@ -32,7 +30,6 @@ class Mixer {
   VoiceId Play(const Sound& sound, const VoiceOptions& options = {});
   void Stop(VoiceId id);
   void SetVolume(VoiceId id, float volume);
-  void SetPitch(VoiceId id, float pitch);
   void SetLoop(VoiceId id, bool loop);
   void SetPaused(VoiceId id, bool paused);
 

@@ -8,6 +8,9 @@
 
 namespace platform {
 
+// Frames a second, of every sound and of the mix.
+inline constexpr int kSampleRate = 44100;
+
 // Reads a sound from its start, as interleaved samples.
 class SoundReader {
  public:
@@ -21,23 +24,19 @@ class SoundReader {
 // A mono or stereo sound. A short one is decoded when it is first played and then kept; music is streamed.
 class Sound {
  public:
-  // An Ogg Vorbis or WAV file. Throws std::runtime_error naming it.
+  // An Ogg Vorbis file. Throws std::runtime_error naming it.
   explicit Sound(const std::filesystem::path& file);
-  Sound(std::vector<int16_t> samples, int channels, int rate);
+  Sound(std::vector<int16_t> samples, int channels);
 
   int Channels() const { return channels; }
-  int Rate() const { return rate; }
-  double Seconds() const { return static_cast<double>(frames) / rate; }
+  double Seconds() const { return static_cast<double>(frames) / kSampleRate; }
 
   // The reader may outlive the sound.
   std::unique_ptr<SoundReader> Open() const;
 
  private:
-  void LoadWave();
-
   std::filesystem::path file;
   int channels = 1;
-  int rate = 1;
   int64_t frames = 0;
   mutable std::shared_ptr<const std::vector<int16_t>> decoded;
 };

@@ -25,10 +25,6 @@ class SoundOutput {
   void SetSuspended(bool suspended);
 
  private:
-  void Open();
-  void Close();
-
-  Device device;
   Mixer mixer;
   uint32_t deviceId = 0;
 };

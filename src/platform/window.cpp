@@ -1,0 +1,219 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+
+#include "platform/surface.h"
+
+namespace platform {
+namespace {
+
+using Type = InputEvent::Type;
+
+constexpr glm::ivec2 kNarrowest(4, 3);
+constexpr glm::ivec2 kWidest(20, 9);
+constexpr int64_t kMouse = std::numeric_limits<int64_t>::min();
+
+Key ToKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:
+      return Key::Back;
+    case SDLK_HOME:
+    case SDLK_AC_HOME:
+      return Key::Home;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    default:
+      return Key::Other;
+  }
+}
+
+void StartVideo(bool offscreen) {
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  } else {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // Left to itself, SDL settles for no display at all, and the game would run unseen.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+  }
+  // With no window there is nobody to poll for the quit event that SDL makes of Ctrl-C.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(fmt::format("Cannot open a window, as there is no display: {}", SDL_GetError()));
+  }
+}
+
+}  // namespace
+
+PixelRect Letterbox(glm::ivec2 screenSize, glm::ivec2 area) {
+  const glm::dvec2 scales = glm::dvec2(area) / glm::dvec2(screenSize);
+  const glm::ivec2 size = glm::max(glm::round(glm::dvec2(screenSize) * std::min(scales.x, scales.y)), 1.0);
+  return {(area - size) / 2, size};
+}
+
+glm::ivec2 ScreenSizeFor(glm::ivec2 windowSize) {
+  if (windowSize.x * kNarrowest.y < windowSize.y * kNarrowest.x) return Letterbox(kNarrowest, windowSize).size;
+  if (windowSize.x * kWidest.y > windowSize.y * kWidest.x) return Letterbox(kWidest, windowSize).size;
+  return windowSize;
+}
+
+Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
+  StartVideo(offscreen);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const bool fullscreen = options.fullscreen && !offscreen;
+  handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                            options.size.y,
+                            SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
+  if (!handle) {
+    const std::string message = fmt::format("Cannot open a window: {}", SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error(message);
+  }
+
+  // A window manager may take a while to make the window fill the display, so the display is asked instead.
+  SDL_DisplayMode display;
+  const bool fills = fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle), &display) == 0;
+  screenSize = ScreenSizeFor(fills ? glm::ivec2(display.w, display.h) : WindowSize());
+  SDL_StopTextInput();
+}
+
+Window::~Window() {
+  SDL_DestroyWindow(handle);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::WindowSize() const {
+  glm::ivec2 size;
+  SDL_GetWindowSize(handle, &size.x, &size.y);
+  return size;
+}
+
+glm::ivec2 Window::DrawableSize() const {
+  glm::ivec2 size;
+  SDL_GL_GetDrawableSize(handle, &size.x, &size.y);
+  return size;
+}
+
+glm::vec2 Window::ToScreen(glm::vec2 windowPoint) const {
+  const PixelRect box = Letterbox(screenSize, WindowSize());
+  return (windowPoint - glm::vec2(box.origin)) * glm::vec2(screenSize) / glm::vec2(box.size);
+}
+
+std::vector<InputEvent> Window::PollEvents() {
+  std::vector<InputEvent> events;
+  for (SDL_Event event; SDL_PollEvent(&event);) Translate(event, events);
+  return events;
+}
+
+void Window::WaitForEvent() { SDL_WaitEvent(nullptr); }
+
+void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) {
+  const auto touch = [&](Type type) {
+    // A touchpad's fingers are not on the screen; they already move the mouse.
+    if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
+    TrackFinger(type, event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(WindowSize()),
+                events);
+  };
+  switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT) return;
+      return TrackFinger(event.button.state == SDL_PRESSED ? Type::FingerDown : Type::FingerUp, kMouse,
+                         {event.button.x, event.button.y}, events);
+    case SDL_MOUSEMOTION:
+      return TrackFinger(Type::FingerMove, kMouse, {event.motion.x, event.motion.y}, events);
+    case SDL_MOUSEWHEEL:
+      return events.push_back({.type = Type::Wheel,
+                               .position = ToScreen({event.wheel.mouseX, event.wheel.mouseY}),
+                               .wheel = event.wheel.preciseY});
+    case SDL_FINGERDOWN:
+      return touch(Type::FingerDown);
+    case SDL_FINGERMOTION:
+      return touch(Type::FingerMove);
+    case SDL_FINGERUP:
+      return touch(Type::FingerUp);
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const Key key = ToKey(event.key.keysym.sym);
+      if (event.key.repeat && key != Key::Backspace) return;
+      return events.push_back({.type = event.type == SDL_KEYDOWN ? Type::KeyDown : Type::KeyUp,
+                               .key = key,
+                               .text = SDL_GetKeyName(event.key.keysym.sym)});
+    }
+    case SDL_TEXTINPUT:
+      return events.push_back({.type = Type::Text, .text = event.text.text});
+    case SDL_WINDOWEVENT:
+      return TranslateWindowEvent(event.window.event, events);
+    case SDL_QUIT:
+      return events.push_back({.type = Type::Quit});
+  }
+}
+
+void Window::TranslateWindowEvent(int what, std::vector<InputEvent>& events) {
+  switch (what) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      CancelFingers(events);
+      return events.push_back({.type = Type::FocusLost});
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      return events.push_back({.type = Type::FocusGained});
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      CancelFingers(events);
+      if (!std::exchange(minimised, true)) events.push_back({.type = Type::Minimised});
+      return;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+      if (std::exchange(minimised, false)) events.push_back({.type = Type::Restored});
+      return;
+  }
+}
+
+void Window::TrackFinger(Type type, int64_t source, glm::vec2 windowPoint, std::vector<InputEvent>& events) {
+  auto finger = std::ranges::find(fingers, source, &Finger::source);
+  const bool isDown = finger != fingers.end();
+  if (isDown == (type == Type::FingerDown)) return;
+  if (!isDown) {
+    int number = 0;
+    while (std::ranges::count(fingers, number, &Finger::number) > 0) ++number;
+    finger = fingers.insert(fingers.end(), {source, number});
+  }
+  finger->position = ToScreen(windowPoint);
+  events.push_back({.type = type, .finger = finger->number, .position = finger->position});
+  if (type == Type::FingerUp) fingers.erase(finger);
+}
+
+void Window::CancelFingers(std::vector<InputEvent>& events) {
+  for (const Finger& finger : std::exchange(fingers, {})) {
+    events.push_back({.type = Type::FingerCancel, .finger = finger.number, .position = finger.position});
+  }
+}
+
+void Window::SetTextInput(bool on) {
+  if (on != (SDL_IsTextInputActive() == SDL_TRUE)) on ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void Window::SetIcon(const Image& icon) { SDL_SetWindowIcon(handle, ViewOf(icon).get()); }
+
+void Window::ShowMessage(const std::string& message) {
+  if (!offscreen) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, SDL_GetWindowTitle(handle), message.c_str(), handle);
+}
+
+}  // namespace platform
