@@ -1,0 +1,94 @@
+#pragma once
+
+#include <typeinfo>
+
+#include "engine/prelude.h"
+
+// What menus and dialogs share. It sits on the root of a screen's template, beside the screen's Canvas.
+class MenuScreen : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  void Validate() override;
+
+  virtual void OnBackPressed() = 0;
+
+  // When off, closing only deactivates the screen, and the next opening finds it as it was left.
+  bool DestroyWhenClosed = true;
+
+ protected:
+  // The entrance and exit of screens with "show_menu" and "hide_menu" clips, in real time. The first clears the screen
+  // and starts its clip a moment later; the second ends a second after starting its own, and closes nothing.
+  Routine PlayShowClip();
+  Routine PlayHideClip();
+};
+
+// A full screen, in the MenuManager's stack. Derive from MenuOf or SimpleMenu.
+class Menu : public MenuScreen {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Each time it becomes the front screen, not only when it opens.
+  virtual void OnMenuBecameVisible();
+  virtual void OnMenuBecameInvisible() {}
+
+  bool DisableMenusUnderneath = true;
+
+ protected:
+  static void Create(const std::type_info& type);
+  void Present();
+  void Dismiss();
+};
+
+// A pop-up over the menus. Derive from DialogOf.
+class Dialog : public MenuScreen {
+ public:
+  // Each time it becomes the front screen, not only when it opens.
+  virtual void OnDialogBecameVisible();
+
+ protected:
+  static void Create(const std::type_info& type);
+  void Present();
+  void Dismiss();
+};
+
+// Gives the screen class T one live instance, made from its template in the scene's MenuManager, and closes it on the
+// back key. An override of OnCreate calls this one first.
+template <class T, class Kind>
+class ScreenOf : public Kind {
+ public:
+  // Empty from the moment that closing dooms the screen.
+  static Ref<T> Instance() { return *instance && !(*instance)->Object().IsDoomed() ? *instance : Ref<T>(); }
+
+  // Throws when the scene lists no template for T.
+  static Ref<T> Open() {
+    if (!Instance()) Kind::Create(typeid(T));
+    const Ref<T> screen = Instance();
+    screen->Present();
+    return screen;
+  }
+  static void Close() {
+    if (const Ref<T> screen = Instance()) screen->Dismiss();
+  }
+
+  void OnBackPressed() override { Close(); }
+
+ protected:
+  void OnCreate() override { *instance = static_cast<T*>(this); }
+
+ private:
+  static inline PerRun<Ref<T>> instance;
+};
+
+template <class T>
+using MenuOf = ScreenOf<T, Menu>;
+
+template <class T>
+using DialogOf = ScreenOf<T, Dialog>;
+
+// A menu that needs nothing to be shown.
+template <class T>
+class SimpleMenu : public MenuOf<T> {
+ public:
+  static void Show() { MenuOf<T>::Open(); }
+  static void Hide() { MenuOf<T>::Close(); }
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "engine/prelude.h"
+
+// The lock over a stage on the map, played by the Skeleton beside it. Each call gives its clip's length in seconds.
+class StageLockAnimation : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Bursts open.
+  float PlayActiveAnimation() { return Play(animationActive); }
+  float PlayNonActiveAnimation();
+  float PlayIdleActiveAnimation();
+  float PlayRandomIdle() { return Play(IsActive ? animationIdleActive : animationNonActive); }
+
+  // Whether its stage is open.
+  bool IsActive = false;
+
+ private:
+  float Play(const std::string& clip);
+
+  std::string animationActive;
+  std::string animationNonActive;
+  std::string animationIdleActive;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/layout.h"
+#include "game/ui/framework/menu.h"
+#include "game/ui/widgets/top_bar_menu.h"
+
+// The table of currency packs. It runs in real time, since a paused level may open it.
+class BankMenu : public MenuOf<BankMenu> {
+ public:
+  // The referrer says who opened it, for analytics.
+  static Ref<BankMenu> Show(const std::string& referrer);
+  // Closes it at once, without OnBankClosed.
+  static void Hide() { Close(); }
+
+  void Describe(Fields& fields) override;
+  void OnBackPressed() override { Leave(); }
+  void PlayShowAnimation();
+
+  // Set right after Show. It runs once, when the player has left the bank.
+  Delegate<> OnBankClosed;
+
+ private:
+  void OnStart() override;
+  void LayOutPacks();
+  Routine Enter();
+  Routine Exit();
+  void Leave();
+
+  Ref<TopBarMenu> topBarMenu;
+  Ref<Button> btnFreeRuby;
+  Ref<TableLayout> tableLayoutGroup;
+  std::string referrer;
+  RoutineHandle entering;
+  RoutineHandle exiting;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/ui/framework/menu.h"
+#include "game/ui/menus/level_button.h"
+#include "game/ui/widgets/top_bar_menu.h"
+
+// The list of one stage's levels. It celebrates a new star record once, and leads on to the equip screen.
+class StageMenu : public MenuOf<StageMenu> {
+ public:
+  // Does nothing for a stage below 1, which is what is selected before any has been played.
+  static void Show(int stage);
+  static void Hide() { Close(); }
+
+  void Describe(Fields& fields) override;
+
+  std::vector<Ref<LevelButton>> levelButtons;
+
+ private:
+  void OnCreate() override;
+  void OnDisable() override;
+
+  void Fill();
+  void OnLevelButtonClick(int level);
+  void Celebrate();
+  Routine UnlockLater();
+  void FinishUnlocking();
+
+  Ref<Text> title;
+  Ref<TopBarMenu> topBarMenu;
+  LevelButton::Images defaultImages;
+  Ref<Image> demoStageImage;
+  std::vector<Sprite> demoStageSprites;
+  Ref<SceneObject> notificationPanel;
+  std::vector<std::string> stageTitle{"MEGA MALL",   "WALKING STREET", "AIRPORT",
+                                      "MIAMI BEACH", "WHITE HOUSE",    "STADIUM"};
+  int stage = 1;
+  // The button that is shown locked only until its moment in the celebration.
+  Ref<LevelButton> unlocking;
+};
