@@ -3,8 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/signal.h"
 #include "engine/device.h"
 #include "platform/http.h"
+
+class SceneObject;
 
 // One run of the game, from its first scene to its end. Only one exists at a time, and every PerRun static is reset
 // when it goes.
@@ -27,6 +30,12 @@ class Application {
   // One frame of Time::kStep, without drawing.
   void Step();
 
+  // While the overlay lives the game stands still, unheard and deaf to touches, and so does real time. Only the
+  // overlay's UI, updates and unscaled clips go on.
+  void SuspendFor(Ref<SceneObject> overlay);
+  // Raised by the window's loop as it is minimised (true) and restored.
+  Signal<bool> onPause;
+
   // Asks the program to end after this frame.
   void Quit() { wantsToQuit = true; }
   bool WantsToQuit() const { return wantsToQuit; }
@@ -36,5 +45,8 @@ class Application {
   platform::Http web;
 
  private:
+  void StepOverlay();
+
+  std::optional<Ref<SceneObject>> overlay;
   bool wantsToQuit = false;
 };

@@ -20,6 +20,7 @@ class ClipPlayer : public Component, public RigPoser {
 
   // For the application's frame.
   static void StepAll();
+  void Step();
 
   float speed = 1;
   // Plays at time scale 0 too.
@@ -68,7 +69,6 @@ class ClipPlayer : public Component, public RigPoser {
     std::vector<Binding> bindings;
   };
 
-  void Step();
   void Advance(std::size_t layer, float seconds);
   Ref<SceneObject> ObjectOf(const Track& track) const;
   Ref<SceneObject> ListenerOf(std::string_view method) const;

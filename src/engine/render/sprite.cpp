@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/content/content_files.h"
+#include "platform/image.h"
 
 namespace {
 
@@ -74,11 +75,13 @@ Sprite Sprite::FromContent(const ContentNode& node) {
   return sprite;
 }
 
-Sprite Sprite::FromPixels(int width, int height, std::vector<std::uint8_t> rgba) {
+Sprite Sprite::FromImage(const platform::Image& image) {
+  std::vector<std::uint8_t> rgba;
+  for (const platform::Pixel& pixel : image.pixels) rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
   for (std::size_t i = 0; i < rgba.size(); ++i) {
     if (i % 4 != 3) rgba[i] = static_cast<std::uint8_t>(rgba[i] * rgba[i | 3] / 255);
   }
-  const Vec2 size(width, height);
+  const Vec2 size = image.size;
   const Rect box = Rect::Around({}, size);
   Sprite sprite;
   sprite.data = std::make_shared<const Data>(

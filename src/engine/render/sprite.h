@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/content/content_node.h"
+#include "platform/image.h"
 
 // One texture's worth of pictures. Its pixels are loaded when it is first drawn.
 struct TexturePage {
@@ -39,8 +40,8 @@ class Sprite {
   // Empty when there is no such sprite.
   static Sprite Named(const std::string& name);
   static Sprite FromContent(const ContentNode& node);
-  // A sprite about its centre, from straight RGBA rows.
-  static Sprite FromPixels(int width, int height, std::vector<std::uint8_t> rgba);
+  // A sprite about its centre, from a picture that is not premultiplied.
+  static Sprite FromImage(const platform::Image& image);
   // Baked sprites that nothing in this process has asked for.
   static std::vector<std::string> Unused();
 

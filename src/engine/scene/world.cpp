@@ -177,3 +177,9 @@ void World::RunUpdates() {
   }
   RunEach(updating, &Component::Update, &Component::updates);
 }
+
+void World::RunUpdatesInside(const SceneObject& top) {
+  for (const Ref<Component>& component : top.GetComponentsInChildren<Component>()) {
+    if (component && component->running) component->RunHook(&Component::Update);
+  }
+}

@@ -23,6 +23,7 @@ class World {
   // The phases of a frame.
   void RunStarts();
   void RunUpdates();
+  void RunUpdatesInside(const SceneObject& top);
   void RunDestructions();
   void FreeDestroyed();
 
