@@ -30,7 +30,7 @@ struct Layer {
 
 struct Recipe {
   Layer layer;
-  double loudness = -16;
+  double loudness = -18;
   double loop = 0;  // seconds; 0 plays once
 
   Audio Render() const;
