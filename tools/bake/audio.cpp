@@ -31,8 +31,8 @@ Command RawFile(const fs::path& file, size_t channels) {
 
 Audio Sox(const Command& input, size_t channels, const std::string& effects) {
   const TemporaryFolder scratch;
-  const std::string log =
-      Run(Command{"sox", "-R", "-D"} + input + RawFile(scratch / "out", channels) + SplitWords(effects));
+  const std::string log = Run(Command{"sox", "-R", "-D", "--single-threaded"} + input +
+                              RawFile(scratch / "out", channels) + SplitWords(effects));
   if (log.find("clipped") != std::string::npos) Fail("clips in `{}`: {}", effects, log);
   const std::string bytes = ReadFile(scratch / "out");
   Audio audio{channels, std::vector<float>(bytes.size() / sizeof(float))};

@@ -1,6 +1,7 @@
 #include "bake/system.h"
 
 #include <glib.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
@@ -18,10 +19,11 @@ std::string ReadFile(const fs::path& path) {
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
   fs::create_directories(path.parent_path());
-  if (!g_file_set_contents_full(path.c_str(), bytes.data(), std::ssize(bytes), G_FILE_SET_CONTENTS_CONSISTENT, 0666,
-                                nullptr)) {
+  const fs::path draft = fmt::format("{}.{}", path.string(), getpid());
+  if (!std::ofstream(draft, std::ios::binary).write(bytes.data(), std::ssize(bytes)).flush()) {
     Fail("cannot write {}", path.string());
   }
+  fs::rename(draft, path);
 }
 
 std::vector<fs::path> FindFiles(const fs::path& folder, std::string_view extension) {
@@ -48,12 +50,14 @@ std::string Run(const std::vector<std::string>& command) {
   for (const std::string& word : command) arguments.push_back(const_cast<char*>(word.c_str()));
   arguments.push_back(nullptr);
 
+  // With descriptors left alone GLib need not fork, which is slow in a process this large.
+  constexpr auto kFlags =
+      static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_LEAVE_DESCRIPTORS_OPEN | G_SPAWN_CLOEXEC_PIPES);
   g_autofree char* output = nullptr;
   g_autofree char* errors = nullptr;
   g_autoptr(GError) error = nullptr;
   int status = 0;
-  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, &output, &errors,
-                    &status, &error)) {
+  if (!g_spawn_sync(nullptr, arguments.data(), nullptr, kFlags, nullptr, nullptr, &output, &errors, &status, &error)) {
     Fail("{}", error->message);
   }
   if (status != 0) Fail("`{}` failed: {}{}", fmt::join(command, " "), errors, output);
