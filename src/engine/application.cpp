@@ -7,12 +7,15 @@
 #include "engine/core/per_run.h"
 #include "engine/core/random.h"
 #include "engine/engine_components.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/time/scheduler.h"
 #include "engine/time/time.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 #include "platform/paths.h"
 
 namespace {
@@ -53,9 +56,12 @@ void Application::Step() {
   Scheduler& scheduler = Scheduler::Current();
 
   Time::Advance();
+  Input::BeginFrame();
   device.clock.Advance(Time::kStep);
   Guarded("a web reply", [this] { web.Poll(); });
   MainThread::RunPosted();
+  Ui::DispatchInput();
+  Gestures::BeginFrame();
   world.RunStarts();
   world.RunUpdates();
   scheduler.RunDue();
@@ -66,6 +72,7 @@ void Application::Step() {
   scheduler.RunEndOfFrame();
   world.RunDestructions();
   Scenes::SwitchIfRequested();
+  Ui::EndFrame();
   scheduler.FreeEnded();
   world.FreeDestroyed();
   device.preferences.Flush();

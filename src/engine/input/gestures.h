@@ -20,7 +20,8 @@ struct Gesture {
   int finger = 0;
   // On the Screen.
   Vec2 position{};
-  // The object whose collider lies under the finger, frontmost first. Empty while the UI is in the way.
+  // The object whose collider lies under the finger: one on the layer "Touch", else the one drawn in front. Empty while
+  // the UI is in the way.
   Ref<SceneObject> pickedObject;
   // The frontmost UI element under the finger.
   Ref<SceneObject> pickedUi;

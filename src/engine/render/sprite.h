@@ -14,6 +14,8 @@ struct TexturePage {
   std::string file;
   // Premultiplied RGBA, row by row from the top.
   std::vector<std::uint8_t> pixels;
+  // Every part of `pixels` that has been written since the page was made, oldest first.
+  std::vector<Rect> changes;
   Vec2 size{};
   bool isOpaque = false;
   // A white texel, so that plain quads batch with the page's sprites.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 
 // A renderer that fills its object's rectangle and can be touched.
 class Graphic : public Renderer {
@@ -15,4 +16,8 @@ class Graphic : public Renderer {
 
   // Whether touches stop here, however clear it is.
   bool blocksHits = true;
+
+ protected:
+  // The length of one design pixel in local units.
+  float Pixel() const { return Object().GetComponentInParent<Canvas>() ? 1 : 1 / kPixelsPerUnit; }
 };

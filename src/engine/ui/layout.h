@@ -21,7 +21,7 @@ class Layout : public Component {
   bool fitHeight = false;
 
  protected:
-  // A cell for each child, right and down from (0, 0), so that y is never positive. It may resize the children.
+  // A cell for each child, right and down from (0, 0), so that y is never positive. Each child takes its cell's size.
   virtual std::vector<Rect> Cells(std::span<SceneObject* const> children, Vec2 room) const = 0;
 };
 
