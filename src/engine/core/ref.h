@@ -14,12 +14,12 @@ std::string TypeName(const std::type_info& type);
 class Referent {
  public:
   // A slot's generation moves on when its referent is destroyed, which empties every Ref to it.
-  struct Key {
+  struct Serial {
     std::uint32_t slot = 0;
     std::uint32_t generation = 0;
 
     bool IsLive() const { return generation != 0 && generations[slot] == generation; }
-    bool operator==(const Key&) const = default;
+    bool operator==(const Serial&) const = default;
   };
 
   Referent(const Referent&) = delete;
@@ -28,7 +28,7 @@ class Referent {
 
   // Unique in the run, rising with age, and above 6, so that it can double as a sound channel.
   int Id() const { return id; }
-  Key HandleKey() const { return key; }
+  Serial HandleKey() const { return key; }
 
  protected:
   Referent();
@@ -38,7 +38,7 @@ class Referent {
   static inline std::vector<std::uint32_t> generations;
   static inline std::vector<std::uint32_t> freeSlots;
 
-  Key key;
+  Serial key;
   int id;
 };
 
@@ -60,7 +60,7 @@ class Ref {
     }
   }
   Ref(T& target) : Ref(&target) {}
-  Ref(T* target, Referent::Key key) : target(target), key(key) {}
+  Ref(T* target, Referent::Serial key) : target(target), key(key) {}
   template <class Derived>
     requires(!std::same_as<Derived, T> && std::convertible_to<Derived*, T*>)
   Ref(const Ref<Derived>& other) : target(other.Get()), key(other.HandleKey()) {}
@@ -81,10 +81,10 @@ class Ref {
     return cast ? Ref<U>(cast, key) : Ref<U>();
   }
 
-  Referent::Key HandleKey() const { return key; }
+  Referent::Serial HandleKey() const { return key; }
   friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
 
  private:
   T* target = nullptr;
-  Referent::Key key;
+  Referent::Serial key;
 };

@@ -66,7 +66,7 @@ class Delegate {
 
   std::function<void(Args...)> function;
   const void* owner = nullptr;
-  std::optional<Referent::Key> ownerKey;
+  std::optional<Referent::Serial> ownerKey;
   Method method{};
 };
 
