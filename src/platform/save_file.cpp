@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 #include <sys/file.h>
 
 #include <chrono>
@@ -43,7 +42,7 @@ SaveFile::SaveFile(const fs::path& folder, PreferenceValues& loaded) : folder(fo
 SaveFile::~SaveFile() {
   writer.request_stop();
   writer.join();
-  if (!WritePending()) spdlog::error("The latest progress could not be saved in {}.", folder.string());
+  WritePending();
 }
 
 void SaveFile::Lock() {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <glm/common.hpp>
 #include <limits>
 #include <stdexcept>
@@ -67,6 +68,13 @@ glm::ivec2 ScreenSizeFor(glm::ivec2 windowSize) {
   if (windowSize.x * kNarrowest.y < windowSize.y * kNarrowest.x) return Letterbox(kNarrowest, windowSize).size;
   if (windowSize.x * kWidest.y > windowSize.y * kWidest.x) return Letterbox(kWidest, windowSize).size;
   return windowSize;
+}
+
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
+  glm::ivec2 size;
+  char surplus;
+  if (std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &surplus) != 2) return std::nullopt;
+  return size == glm::clamp(size, 120, 8192) ? std::optional(size) : std::nullopt;
 }
 
 Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,9 @@ glm::ivec2 ScreenSizeFor(glm::ivec2 windowSize);
 
 // The largest centred rectangle of the screen's shape that fits the area.
 PixelRect Letterbox(glm::ivec2 screenSize, glm::ivec2 area);
+
+// Reads "1280x720". Empty unless both sides are from 120 to 8192.
+std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
 struct WindowOptions {
   std::string title;

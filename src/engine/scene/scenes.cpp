@@ -13,6 +13,7 @@ struct State {
   std::string active;
   std::string requested;
   std::string heldBack;
+  int loadCount = 0;
   bool isUnloading = false;
   Signal<const std::string&> loaded;
   Signal<const std::string&> unloaded;
@@ -51,6 +52,7 @@ void AllowActivation() {
 }
 
 const std::string& ActiveName() { return state->active; }
+int LoadCount() { return state->loadCount; }
 bool IsUnloading() { return state->isUnloading; }
 Signal<const std::string&>& Loaded() { return state->loaded; }
 Signal<const std::string&>& Unloaded() { return state->unloaded; }
@@ -66,6 +68,7 @@ void SwitchIfRequested() {
   state->requested.clear();
   state->heldBack.clear();
   state->active = name;
+  ++state->loadCount;
   world.InstantiateChildren(Prototype(name));
   Guarded("the loaded notice", [&] { state->loaded(name); });
   world.RunDestructions();

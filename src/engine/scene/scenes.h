@@ -18,6 +18,8 @@ float BackgroundProgress();
 void AllowActivation();
 
 const std::string& ActiveName();
+// How many scenes have been loaded, counting a reload.
+int LoadCount();
 // True in the hooks that a scene change or the end of the application sets off.
 bool IsUnloading();
 
