@@ -1,6 +1,7 @@
 #include "engine/application.h"
 
 #include "engine/animation/clip_player.h"
+#include "engine/audio/audio.h"
 #include "engine/content/content_files.h"
 #include "engine/core/log.h"
 #include "engine/core/main_thread.h"
@@ -51,7 +52,36 @@ void Application::Launch(const std::string& scene) {
   Scenes::SwitchIfRequested();
 }
 
+void Application::SuspendFor(Ref<SceneObject> newOverlay) {
+  overlay = newOverlay;
+  Audio::SetPaused(true);
+}
+
+void Application::SetPaused(bool isPaused) {
+  Audio::SetPaused(isPaused || overlay);
+  Guarded("the pause notice", [&] { onPause(isPaused); });
+}
+
+void Application::StepOverlay() {
+  World& world = World::Current();
+
+  Input::BeginFrame();
+  device.clock.Advance(Time::kStep);
+  Ui::DispatchInput();
+  Gestures::BeginFrame();
+  if (*overlay) {
+    world.RunUpdatesInside(**overlay);
+    for (const auto& player : (*overlay)->GetComponentsInChildren<ClipPlayer>()) player->Step();
+  }
+  world.RunDestructions();
+  Ui::EndFrame();
+  if (*overlay) return;
+  overlay.reset();
+  Audio::SetPaused(false);
+}
+
 void Application::Step() {
+  if (overlay) return StepOverlay();
   World& world = World::Current();
   Scheduler& scheduler = Scheduler::Current();
 

@@ -33,7 +33,8 @@ class Application {
   // While the overlay lives the game stands still, unheard and deaf to touches, and so does real time. Only the
   // overlay's UI, updates and unscaled clips go on.
   void SuspendFor(Ref<SceneObject> overlay);
-  // Raised by the window's loop as it is minimised (true) and restored.
+  // For the window's loop, as it is minimised and restored. It holds the sound and raises `onPause`.
+  void SetPaused(bool isPaused);
   Signal<bool> onPause;
 
   // Asks the program to end after this frame.

@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "engine/application.h"
-#include "engine/audio/audio.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -40,9 +39,9 @@ void WindowLoop::Run() {
 void WindowLoop::Handle(const platform::InputEvent& event) {
   using Type = platform::InputEvent::Type;
   if (event.type == Type::Quit) application.Quit();
-  if (event.type == Type::Minimised) Audio::SetPaused(true);
+  if (event.type == Type::Minimised) Application::Current().SetPaused(true);
   if (event.type == Type::Restored) {
-    Audio::SetPaused(false);
+    Application::Current().SetPaused(false);
     nextStep = Clock::now();
   }
   const Vec2 share = event.position / Vec2(window.ScreenSize());

@@ -31,7 +31,6 @@ struct State {
   Events current;
   Held afterQueued;
   Held held;
-  bool isBlocked = false;
 };
 
 PerRun<State> state;
@@ -73,15 +72,7 @@ std::span<const Touch> Touches() { return state->current.touches; }
 float Wheel() { return state->current.wheel; }
 const std::string& TypedText() { return state->current.text; }
 
-void SetBlocked(bool block) {
-  state->isBlocked = block;
-  if (block) ReleaseAll();
-}
-
-bool IsBlocked() { return state->isBlocked; }
-
 void Queue(const Touch& touch) {
-  if (state->isBlocked) return;
   Held& held = state->afterQueued;
   if (touch.finger == 0) held.pointer = touch.position;
   // A finger comes down once, and does nothing else until it has.
@@ -95,7 +86,6 @@ void Queue(const Touch& touch) {
 }
 
 void QueueKey(Key key, bool isDown) {
-  if (state->isBlocked) return;
   if (isDown) {
     if (state->afterQueued.keys.insert(key).second) state->queued.pressed.insert(key);
   } else if (state->afterQueued.keys.erase(key)) {
@@ -104,14 +94,11 @@ void QueueKey(Key key, bool isDown) {
 }
 
 void QueueWheel(Vec2 position, float notches) {
-  if (state->isBlocked) return;
   state->afterQueued.pointer = position;
   state->queued.wheel += notches;
 }
 
-void QueueText(std::string text) {
-  if (!state->isBlocked) state->queued.text += text;
-}
+void QueueText(std::string text) { state->queued.text += text; }
 
 void ReleaseAll() {
   for (const auto& [finger, position] : std::exchange(state->afterQueued.fingers, {})) {

@@ -44,10 +44,6 @@ std::span<const Touch> Touches();
 float Wheel();
 const std::string& TypedText();
 
-// While blocked, as under a full-screen ad, nothing is held and everything queued is dropped.
-void SetBlocked(bool block);
-bool IsBlocked();
-
 // For the window's loop and the scripted player.
 void Queue(const Touch& touch);
 void QueueKey(Key key, bool isDown);

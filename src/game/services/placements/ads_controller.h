@@ -33,6 +33,7 @@ class AdsController : public Component {
 
   void OnStart() override;
   std::vector<Template> SetPriorityAdNet(AdNetwork first) const;
+  Ref<BaseAdsNetwork> ReadyAdapter(AdPlacement placement);
 
   std::map<AdNetwork, Template> AdNetworks;
   std::map<AdPlacement, Adapters> CurrentAdList;
