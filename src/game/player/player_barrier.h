@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "game/core/sound/sound_manager.h"
+
+class Animator;
+class SpriteRenderer;
+struct OnPlayerHealthChange;
+struct OnPlayerShieldChange;
+
+enum class PlayerBarrierState { NORMAL, WEAK, BROKEN };
+ENUM_NAMES(PlayerBarrierState, NORMAL, WEAK, BROKEN)
+
+// The barricade. It has no health of its own: it shows the hero's as one of three looks, and flashes when he is hit.
+class PlayerBarrier : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Replaces what stands there.
+  void InitBarrier(const Template& barrierAppear);
+  void ResetBarie();
+  void ChangeBarrier(PlayerBarrierState state);
+  void ShowBarieTakeDamageColor();
+  static float GetCurrentHealthPercentage(float currentHealth, float maxHealth);
+  bool IsInited() const { return bool(playerBarrierRenderer); }
+  PlayerBarrierState State() const { return barrierState; }
+
+ private:
+  void OnCreate() override;
+  void OnHealthChange(const OnPlayerHealthChange& event);
+  void OnShieldChange(const OnPlayerShieldChange& event);
+  bool CheckInited() const;
+  void ShowLook(PlayerBarrierState state);
+  void Flash(Color color);
+  Routine HoldRed();
+
+  // The percentages of health at or below which it is weak, and broken.
+  Vec2 barieHealthPercentLevel{50, 20};
+  Color shieldEffColor{0x54 / 255.f, 0xBD / 255.f, 0xED / 255.f};
+  AudioClipExtend soundBreak, soundShieldHit;
+
+  Ref<Animator> animator;
+  Ref<SpriteRenderer> playerBarrierRenderer;
+  RoutineHandle takeDamageColorRoutine;
+  PlayerBarrierState barrierState = PlayerBarrierState::NORMAL;
+};
