@@ -6,7 +6,9 @@
 #include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/scene/find.h"
 #include "engine/time/time.h"
+#include "engine/ui/text_input.h"
 #include "platform/graphics.h"
 
 namespace {
@@ -30,6 +32,7 @@ void WindowLoop::Run() {
     if (window.IsMinimised() || application.WantsToQuit()) continue;
 
     StepToNow();
+    window.SetTextInput(std::ranges::any_of(FindAll<TextInput>(), &TextInput::IsFocused));
     drawer.Draw();
     graphics.Present();
     ShowSaveMessages();

@@ -10,9 +10,10 @@
 namespace platform {
 namespace {
 
+// The colour must come first: otherwise the fast path of Mesa 22's software rasteriser takes the uv for it.
 constexpr const char* kPrologue = R"(#version 120
-varying vec2 uv;
 varying vec4 color;
+varying vec2 uv;
 varying vec2 place;
 )";
 

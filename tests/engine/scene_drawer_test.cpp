@@ -2,10 +2,9 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
-#include "engine/render/screen.h"
 #include "engine/render/sorting_group.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "platform/graphics.h"
 #include "support/app_test.h"
 
@@ -148,6 +147,14 @@ TEST_F(Drawing, WhatASolidBackdropHidesIsNotDrawn) {
   backdrop->tint.a = 0.5f;
   drawer.Draw();
   EXPECT_EQ(drawer.DrawCalls(), 2);
+}
+
+TEST_F(Drawing, ALetterFirstUsedAfterItsPageWasLoadedIsSeen) {
+  const auto label =
+      Spawn<Text>("{Canvas: {}, children: {Label: {size: [900, 900], scale: 5, Text: {text: '.', size: 200}}}}");
+  drawer.Draw();
+  label->text = "I";
+  EXPECT_EQ(ColorAt(0, 1), "fff");
 }
 
 TEST_F(Drawing, AGuideShapeLastsOneFrame) {

@@ -11,7 +11,7 @@ class PageCache {
  public:
   explicit PageCache(platform::Graphics& graphics) : graphics(graphics) {}
 
-  // Loads it if need be.
+  // Loads it, or brings it up to date, if need be.
   const platform::Texture& Get(const std::shared_ptr<const TexturePage>& page);
 
   // Frees the textures of pages that are gone, and of those that `isUnwanted` picks.
@@ -26,6 +26,7 @@ class PageCache {
     // Held so that no other page can take its address.
     std::shared_ptr<const TexturePage> page;
     std::unique_ptr<platform::Texture> texture;
+    std::size_t patchCount = 0;
   };
 
   platform::Graphics& graphics;

@@ -76,20 +76,13 @@ Sprite Sprite::FromContent(const ContentNode& node) {
 }
 
 Sprite Sprite::FromImage(const platform::Image& image) {
-  std::vector<std::uint8_t> rgba;
-  for (const platform::Pixel& pixel : image.pixels) rgba.insert(rgba.end(), {pixel.r, pixel.g, pixel.b, pixel.a});
-  for (std::size_t i = 0; i < rgba.size(); ++i) {
-    if (i % 4 != 3) rgba[i] = static_cast<std::uint8_t>(rgba[i] * rgba[i | 3] / 255);
-  }
   const Vec2 size = image.size;
   const Rect box = Rect::Around({}, size);
+  TexturePage page{.patches = {{{0, 0}, image}}, .size = size};
+  page.patches.front().image.Premultiply();
   Sprite sprite;
   sprite.data = std::make_shared<const Data>(
-      Data{"",
-           std::make_shared<const TexturePage>(TexturePage{.pixels = std::move(rgba), .size = size}),
-           {{}, size},
-           box,
-           box});
+      Data{"", std::make_shared<const TexturePage>(std::move(page)), {{}, size}, box, box});
   return sprite;
 }
 

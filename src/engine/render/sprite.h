@@ -10,12 +10,16 @@
 
 // One texture's worth of pictures. Its pixels are loaded when it is first drawn.
 struct TexturePage {
-  // Under the baked folder; empty for a page made at run time, which holds its pixels instead.
+  // A premultiplied picture, and where its top left lies on the page.
+  struct Patch {
+    glm::ivec2 origin;
+    platform::Image image;
+  };
+
+  // Under the baked folder. A page made at run time has none, and is clear but for its patches.
   std::string file;
-  // Premultiplied RGBA, row by row from the top.
-  std::vector<std::uint8_t> pixels;
-  // Every part of `pixels` that has been written since the page was made, oldest first.
-  std::vector<Rect> changes;
+  // More may be added at any time.
+  std::vector<Patch> patches;
   Vec2 size{};
   bool isOpaque = false;
   // A white texel, so that plain quads batch with the page's sprites.

@@ -1,7 +1,6 @@
 #include "engine/ui/glyphs.h"
 
 #include <array>
-#include <cstring>
 #include <map>
 #include <tuple>
 
@@ -10,7 +9,7 @@
 
 namespace {
 
-constexpr int kPageSize = 2048;
+constexpr glm::ivec2 kPageSize{2048, 1024};
 // Each character is drawn at the next of these, so that it is never blown up nor shrunk much.
 constexpr std::array kSizes{24, 32, 40, 52, 68, 88, 116, 152, 200};
 
@@ -27,13 +26,8 @@ class Atlas {
     const glm::ivec2 extent = drawn.image.size;
     if (drawn.image.pixels.empty()) return {};
     const glm::ivec2 place = Reserve(extent);
-    for (int y = 0; y < extent.y; ++y) {
-      const std::size_t first = static_cast<std::size_t>(place.y + y) * kPageSize + place.x;
-      std::memcpy(&page->pixels[first * sizeof(platform::Pixel)], &drawn.image.At(0, y),
-                  extent.x * sizeof(platform::Pixel));
-    }
     const Rect texels{place, place + extent};
-    page->changes.push_back(texels);
+    page->patches.push_back({place, drawn.image});
     const Vec2 bottomLeft{drawn.offset.x, -drawn.offset.y - extent.y};
     const float em = static_cast<float>(size);
     return {page, texels, {bottomLeft / em, (bottomLeft + Vec2(extent)) / em}};
@@ -41,11 +35,10 @@ class Atlas {
 
   // Fills the page shelf by shelf, and starts another when it is full.
   glm::ivec2 Reserve(glm::ivec2 extent) {
-    if (pen.x + extent.x > kPageSize) pen = {0, shelfEnd};
-    if (!page || pen.y + extent.y > kPageSize) {
+    if (pen.x + extent.x > kPageSize.x) pen = {0, shelfEnd};
+    if (!page || pen.y + extent.y > kPageSize.y) {
       page = std::make_shared<TexturePage>();
       page->size = Vec2(kPageSize);
-      page->pixels.resize(sizeof(platform::Pixel) * kPageSize * kPageSize);
       pen = {0, 0};
       shelfEnd = 0;
     }
