@@ -1,0 +1,82 @@
+// The scripted player: the game with a virtual clock and no window. See docs/playtest.md.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "platform/window.h"
+#include "playtest/check.h"
+#include "playtest/gallery.h"
+#include "playtest/script.h"
+
+namespace {
+
+using namespace playtest;
+
+// An option whose text `parse` turns into `value`, or into nothing when it is malformed.
+template <class T, class Parse>
+void AddParsed(CLI::App& tool, const std::string& name, const std::string& form, T& value, Parse parse) {
+  const auto set = [=, &value](const std::string& text) {
+    const std::optional<T> parsed = parse(text);
+    if (!parsed) throw CLI::ValidationError(name, "expected " + form);
+    value = *parsed;
+  };
+  tool.add_option_function<std::string>(name, set)->type_name(form);
+}
+
+void AddCommonOptions(CLI::App& tool, Options& options) {
+  tool.add_option("--save-dir", options.saveDirectory, "The save to play on (a fresh one)")->type_name("DIR");
+  tool.add_option("--seed", options.seed)->capture_default_str();
+  tool.add_flag("--verbose", options.verbose, "Print the game's log");
+  AddParsed(tool, "--settings", "FILE", options.settings, platform::Settings::Load);
+  AddParsed(tool, "--size", "WxH", options.size, platform::ParseWindowSize);
+  AddParsed(tool, "--clock", "YYYY-MM-DDTHH:MM:SS", options.clock, platform::ParseLocalTime);
+}
+
+// Each mode is a subcommand, whose callback throws to fail.
+
+void AddRun(CLI::App& tool, Options& options) {
+  CLI::App* mode = tool.add_subcommand("run", "Play a script");
+  const CLI::Option* script = mode->add_option("SCRIPT")->required();
+  mode->add_option("--shots", options.shotDirectory, "Where shots go (the working directory)")->type_name("DIR");
+  mode->callback([&options, script] {
+    const auto file = script->as<std::string>();
+    Driver driver(options);
+    RunScript(driver, ReadScript(file), file);
+    driver.Quit();
+  });
+}
+
+void AddCheck(CLI::App& tool, const Options& options) {
+  tool.add_subcommand("check", "Load all the content")->callback([&options] { CheckContent(options); });
+}
+
+void AddGallery(CLI::App& tool, const Options& options) {
+  CLI::App* mode = tool.add_subcommand("gallery", "Draw every screen and figure");
+  const CLI::Option* folder = mode->add_option("DIR")->required();
+  mode->callback([&options, folder] {
+    MakeGallery(options, platform::ContentDirectory() / "../tests/gallery", folder->as<std::string>());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  CLI::App tool("Plays the game from a script, with no window.", "playtest");
+  tool.require_subcommand(1)->fallthrough();
+  AddCommonOptions(tool, options);
+  AddRun(tool, options);
+  AddCheck(tool, options);
+  AddGallery(tool, options);
+  try {
+    tool.parse(argc, argv);
+    return EXIT_SUCCESS;
+  } catch (const CLI::Success& request) {
+    return tool.exit(request);
+  } catch (const std::exception& error) {
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}
