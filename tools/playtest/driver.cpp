@@ -53,7 +53,8 @@ void Driver::LaunchEmpty() {
   log.clear();
   sounds.clear();
   const Vec2 screen = platform::ScreenSizeFor(options.size);
-  device.emplace(*preferences, clock, options.settings, [](std::string_view address) { Log::Info("Open {}", address); });
+  device.emplace(*preferences, clock, options.settings,
+                 [](std::string_view address) { Log::Info("Open {}", address); });
   application.emplace(*device, Application::Options{options.seed, screen.x / screen.y});
   RegisterGameComponents();
   Audio::Started().Add([this](const Sound& sound) { sounds.insert(sound.Name()); });

@@ -21,7 +21,8 @@ constexpr int kRowsAScreen = 4;
 void RunAtEachSize(Options options, const fs::path& file, std::set<std::string>& errors) {
   const std::string script = ReadScript(file);
   const bool wantsAll = script.starts_with("# sizes: all");
-  for (const glm::ivec2 size : wantsAll ? std::vector(std::begin(kAllSizes), std::end(kAllSizes)) : std::vector{options.size}) {
+  for (const glm::ivec2 size :
+       wantsAll ? std::vector(std::begin(kAllSizes), std::end(kAllSizes)) : std::vector{options.size}) {
     options.size = size;
     options.shotSuffix = wantsAll ? fmt::format("-{}x{}", size.x, size.y) : "";
     try {

@@ -35,7 +35,8 @@ void RunScript(Driver& driver, const std::string& script, const std::string& nam
     try {
       RunLine(driver, line);
     } catch (const std::exception& error) {
-      throw Failure(fmt::format("{}:{}: {}\n  {}\n{}", name, number, error.what(), line, driver.IsLaunched() ? Dump() : ""));
+      throw Failure(
+          fmt::format("{}:{}: {}\n  {}\n{}", name, number, error.what(), line, driver.IsLaunched() ? Dump() : ""));
     }
   }
 }

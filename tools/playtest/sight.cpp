@@ -130,7 +130,8 @@ PathEnd FollowPath(const std::string& path) {
 }
 
 std::string Dump() {
-  std::string dump = fmt::format("scene {} at {:.2f} s, time scale {}\n", Scenes::ActiveName(), Time::RealNow(), Time::Scale());
+  std::string dump =
+      fmt::format("scene {} at {:.2f} s, time scale {}\n", Scenes::ActiveName(), Time::RealNow(), Time::Scale());
   for (const Ref<MenuScreen>& screen : FindAll<MenuScreen>()) dump += fmt::format("screen {}\n", screen->Type().name);
   for (const Ref<Text>& text : VisibleTexts()) {
     dump += fmt::format("text   {}  {}\n", Place(ScreenBounds(*text).Center()), Quoted(*text));
@@ -139,7 +140,8 @@ std::string Dump() {
     const auto point = ReachOf(control->Object()).point;
     const Ref<Text> label = control->Object().GetComponentInChildren<Text>();
     if (!point) continue;
-    dump += fmt::format("button {}  {}{}\n", Place(*point), control->Object().Path(), label ? " " + Quoted(*label) : "");
+    dump +=
+        fmt::format("button {}  {}{}\n", Place(*point), control->Object().Path(), label ? " " + Quoted(*label) : "");
   }
   return dump;
 }

@@ -163,10 +163,17 @@ Ref<SceneObject> ReadPrototype(const ContentNode& definition, const std::string&
   const Ref<SceneObject> root = SceneObject::Create(name, World::Current().prototypes);
   Unread unread;
   Build(*root, Expand(definition, 0), unread);
+  // Every component gets its say, so that one run shows all that is wrong with a file.
+  std::string errors;
   for (const auto& [component, node] : unread) {
-    if (!node["enabled"].IsNull()) component->SetEnabled(node["enabled"].Bool());
-    component->Type().fields.Read(component, Without(node, "enabled"), &component->Object());
+    try {
+      if (!node["enabled"].IsNull()) component->SetEnabled(node["enabled"].Bool());
+      component->Type().fields.Read(component, Without(node, "enabled"), &component->Object());
+    } catch (const ContentError& error) {
+      errors += (errors.empty() ? "" : "\n") + std::string(error.what());
+    }
   }
+  if (!errors.empty()) throw ContentError(errors);
   for (const auto& [component, node] : unread) {
     try {
       component->Validate();
