@@ -8,7 +8,11 @@
 #include "game/level/enemies/damage.h"
 
 class ParticleSystem;
+class PlayerController;
 class Renderer;
+
+// The hero, whom every enemy is after. Empty in a scene without him.
+Ref<PlayerController> ScenePlayer();
 
 // Turns what a physics query found into effects. Each goes to the nearest suitable owner at or above the object that
 // was hit; a hit without one is skipped.
