@@ -5,10 +5,10 @@
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
 #include "engine/scene/scenes.h"
+#include "engine/time/time.h"
 #include "engine/ui/clip_rect.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
-#include "game/ui/framework/menu.h"
 #include "playtest/words.h"
 
 namespace playtest {
@@ -132,7 +132,11 @@ PathEnd FollowPath(const std::string& path) {
 std::string Dump() {
   std::string dump =
       fmt::format("scene {} at {:.2f} s, time scale {}\n", Scenes::ActiveName(), Time::RealNow(), Time::Scale());
-  for (const Ref<MenuScreen>& screen : FindAll<MenuScreen>()) dump += fmt::format("screen {}\n", screen->Type().name);
+  for (const Ref<Canvas>& canvas : FindAll<Canvas>()) {
+    dump += fmt::format("screen {} (order {}):", canvas->Object().name, canvas->sortingOrder);
+    for (const auto& component : canvas->Object().Components()) dump += " " + component->Type().name;
+    dump += "\n";
+  }
   for (const Ref<Text>& text : VisibleTexts()) {
     dump += fmt::format("text   {}  {}\n", Place(ScreenBounds(*text).Center()), Quoted(*text));
   }
