@@ -50,22 +50,24 @@ children:
 
 class Playtest : public testing::Test {
  protected:
-  Playtest() {
+  Playtest() { StartAfresh(); }
+
+  void StartAfresh() {
     RegisterComponents<Tally>();
-    driver.launching.Add([] { Content::Substitute(std::string("scenes/") + kFirstScene + ".yaml", kScene); });
+    driver.emplace().launching.Add([] { Content::Substitute(std::string("scenes/") + kFirstScene + ".yaml", kScene); });
   }
 
   // Empty when it passes.
   std::string Complaint(const std::string& script) {
     try {
-      RunScript(driver, script);
+      RunScript(*driver, script);
       return "";
     } catch (const Failure& failure) {
       return failure.what();
     }
   }
 
-  Driver driver;
+  std::optional<Driver> driver;
 };
 
 TEST_F(Playtest, AScriptTapsByLabelPathAndPointAndKeepsItsSave) {
@@ -112,8 +114,9 @@ TEST_F(Playtest, AFailureGivesItsLineItsReasonAndADump) {
 
 TEST_F(Playtest, TheSameScriptGivesTheSamePicture) {
   const auto picture = [&](const std::string& script) {
-    RunScript(driver, script);
-    return driver.Capture();
+    StartAfresh();
+    RunScript(*driver, script);
+    return driver->Capture();
   };
   const platform::Image first = picture("launch\nwait 1");
   EXPECT_TRUE(first == picture("launch\nwait 1"));
@@ -121,7 +124,7 @@ TEST_F(Playtest, TheSameScriptGivesTheSamePicture) {
 }
 
 TEST_F(Playtest, TheCheckListsEveryErrorOfEveryTemplate) {
-  driver.LaunchEmpty();
+  driver->LaunchEmpty();
   Template::FromText("{Image: no/such, children: {Child: {Text: {colour: 1}}}}");
   Template::FromText("{Gadget: {}}");
   std::set<std::string> errors;
