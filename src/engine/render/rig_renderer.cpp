@@ -42,7 +42,8 @@ void RigRenderer::Draw(Painter& painter) const {
     const std::size_t parent = part.parent < 0 ? whole : part.parent;
     const Vec2 parentPivot = part.parent < 0 ? Vec2{} : rig->parts[parent].position;
     places[i] = places[parent] * placed(part.position - parentPivot, poses[i].pose);
-    poses[i].tint = poses[i].tint * poses[parent].tint;
+    // A part takes its parent's opacity, but only the whole figure's colour.
+    poses[i].tint = poses[i].tint * poses[whole].tint.WithAlpha(poses[parent].tint.a);
     if (!poses[i].active.value_or(!part.isHidden) || std::ranges::count(hiddenParts, part.name)) poses[i].tint.a = 0;
   }
 
