@@ -10,6 +10,9 @@ inline constexpr bool kDevelopmentBuild = true;
 inline constexpr bool kDevelopmentBuild = false;
 #endif
 
+// What the store and the configuration endpoint know the game by.
+inline constexpr std::string_view kApplicationId = "games.rooksstand";
+
 // The program's version, such as "1.0.0".
 std::string_view Version();
 

@@ -40,7 +40,7 @@ class LoadingController : public InstanceManager<LoadingController> {
   Routine OpenDoors();
   void ShowTip();
   void ComeToFront();
-  void PlayCloseAnimation();
+  Routine PlayCloseAnimation();
   void OnClosed();
   void OnOpened();
 
@@ -53,4 +53,7 @@ class LoadingController : public InstanceManager<LoadingController> {
   TipContent onboardingTip;
   std::vector<TipContent> tipContents;
   RoutineHandle opening;
+  RoutineHandle closing;
+  // Once asked to shut, the doors no longer open by themselves.
+  bool isLeaving = false;
 };

@@ -88,6 +88,7 @@ class SoundManager : public SingletonBehaviour<SoundManager> {
 
   void Init() override;
   void OnSceneLoaded(const std::string& scene);
+  void OnSceneUnloaded(const std::string& scene);
   void OnSoundVolume(const OnSoundVolumeChange& change);
   void OnMusicVolume(const OnMusicVolumeChange& change);
 
