@@ -1,3 +1,3 @@
-#include "engine/scene/component.h"
+#include "game/ui/widgets/button_sound.h"
 
-void RegisterMenuComponents() {}
+void RegisterMenuComponents() { RegisterComponents<ButtonSound>(); }
