@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/prelude.h"
+
+// The flash at the screen's edges when the hero is hit.
+class UIHurtEffect : public Component {
+ public:
+  void DoEffect();
+};
+
+// Mirrors its object while it moves left.
+class UIAutoFaceHorizontalMoveDirection : public Component {
+ private:
+  void OnEnable() override { facing = StartRoutine(Face()); }
+  void OnDisable() override { facing.Stop(); }
+  Routine Face();
+
+  RoutineHandle facing;
+};
+
+// Shows the Image beside it for a while, fades it out, and gives the object back to the pool.
+class UIImageAutoFadeOutDestroy : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
+
+  float liveDuration = 5;
+  float fadeOutDuration = 5;
+};
