@@ -45,8 +45,8 @@ enum class DamageableWeapon {
   Gas_Bottle,
   Missile_Support,
 };
-ENUM_NAMES(DamageableWeapon, NONE, M4A1, AK47, Mini_Gun, Shot_Gun, Rocket, Chainsaw, Blade_Gun, Flame_Thrower, AK47_Gold,
-           Barret_M82A1, Anaconda, Dual_Mini_Uzi, Tripple_Spirit, Grenade, Gas_Bottle, Missile_Support)
+ENUM_NAMES(DamageableWeapon, NONE, M4A1, AK47, Mini_Gun, Shot_Gun, Rocket, Chainsaw, Blade_Gun, Flame_Thrower,
+           AK47_Gold, Barret_M82A1, Anaconda, Dual_Mini_Uzi, Tripple_Spirit, Grenade, Gas_Bottle, Missile_Support)
 
 enum class DamagedByType { None = -1, Normal, Flame, Explosion, Electric };
 ENUM_NAMES(DamagedByType, None, Normal, Flame, Explosion, Electric)

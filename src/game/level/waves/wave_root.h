@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/prelude.h"
-#include "game/level/environment_type.h"
+#include "game/level/flow/environment_manager.h"
 
 class ZombieWave;
 struct EnemySpawn;
