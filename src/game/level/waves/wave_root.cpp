@@ -4,6 +4,8 @@
 #include "game/core/events.h"
 #include "game/level/enemies/base_enemy.h"
 #include "game/level/waves/zombie_wave.h"
+#include "game/ui/hud/game_play_menu.h"
+#include "game/ui/hud/wave_progress_bar.h"
 
 void WaveRoot::Describe(Fields& fields) {
   fields.Optional("waves", waves);
@@ -52,6 +54,7 @@ int WaveRoot::CalculatedGoldPerZombie() const {
 
 Routine WaveRoot::SetTheScene() {
   co_await EndOfFrame();
+  if (const auto hud = GamePlayMenu::Instance(); hud && !HasBoss()) hud->SetEnabledWaveProgressBar(true);
   if (const auto environment = EnvironmentManager::Instance()) {
     if (environmentType == EnvironmentType::Darkest) environment->LightingCameraColor = lightColor;
     environment->EnableEnvironment(environmentType);
@@ -135,4 +138,5 @@ Routine WaveRoot::WalkBack(float interval) {
   co_await Seconds(interval);
   wasBornZombieCount -= std::exchange(currentWave->WasBornZombiesCount, 0);
   currentWave->KillZombies();
+  if (const auto bar = FindFirst<WaveProgressBar>()) bar->PlayAnim();
 }
