@@ -17,7 +17,8 @@ class MenuScreen : public Component {
 
  protected:
   // The entrance and exit of screens with "show_menu" and "hide_menu" clips, in real time. The first clears the screen
-  // and starts its clip a moment later; the second ends a second after starting its own, and closes nothing.
+  // and starts its clip a moment later; the second switches its controls off, starts its clip and ends a second later,
+  // closing nothing.
   Routine PlayShowClip();
   Routine PlayHideClip();
 };

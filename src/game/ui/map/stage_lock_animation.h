@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/prelude.h"
+#include "game/core/sound/sound_manager.h"
 
 // The lock over a stage on the map, played by the Skeleton beside it. Each call gives its clip's length in seconds.
 class StageLockAnimation : public Component {
@@ -10,18 +11,21 @@ class StageLockAnimation : public Component {
   void Describe(Fields& fields) override;
 
   // Bursts open.
-  float PlayActiveAnimation() { return Play(animationActive); }
+  float PlayActiveAnimation();
   float PlayNonActiveAnimation();
   float PlayIdleActiveAnimation();
-  float PlayRandomIdle() { return Play(IsActive ? animationIdleActive : animationNonActive); }
+  float PlayRandomIdle();
 
   // Whether its stage is open.
   bool IsActive = false;
 
  private:
+  static constexpr int kTrack = 1;
+
   float Play(const std::string& clip);
 
   std::string animationActive;
   std::string animationNonActive;
   std::string animationIdleActive;
+  AudioClipExtend burstSound;
 };

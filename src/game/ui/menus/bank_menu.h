@@ -23,7 +23,7 @@ class BankMenu : public MenuOf<BankMenu> {
 
  private:
   void OnStart() override;
-  void LayOutPacks();
+  void Replace(Routine next);
   Routine Enter();
   Routine Exit();
   void Leave();
@@ -31,7 +31,10 @@ class BankMenu : public MenuOf<BankMenu> {
   Ref<TopBarMenu> topBarMenu;
   Ref<Button> btnFreeRuby;
   Ref<TableLayout> tableLayoutGroup;
+  // What the table takes on screens narrower, and wider, than 16:9.
+  std::vector<float> narrowColumnWidths;
+  float wideRowHeight = 0;
   std::string referrer;
-  RoutineHandle entering;
-  RoutineHandle exiting;
+  // The entrance or the exit.
+  RoutineHandle transition;
 };

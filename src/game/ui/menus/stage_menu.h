@@ -26,13 +26,14 @@ class StageMenu : public MenuOf<StageMenu> {
   void OnLevelButtonClick(int level);
   void Celebrate();
   Routine UnlockLater();
-  void FinishUnlocking();
 
   Ref<Text> title;
   Ref<TopBarMenu> topBarMenu;
   LevelButton::Images defaultImages;
   Ref<Image> demoStageImage;
   std::vector<Sprite> demoStageSprites;
+  Ref<Image> backdrop;
+  std::vector<Sprite> backdropSprites;
   Ref<SceneObject> notificationPanel;
   std::vector<std::string> stageTitle{"MEGA MALL",   "WALKING STREET", "AIRPORT",
                                       "MIAMI BEACH", "WHITE HOUSE",    "STADIUM"};

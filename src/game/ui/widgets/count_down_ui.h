@@ -13,7 +13,6 @@ class CountDownUI : public Component {
  private:
   void OnDisable() override { counting.Stop(); }
   Routine Count();
-  void UpdateTextTime();
 
   int timer = 0;
   Delegate<> OnCountDownOver;

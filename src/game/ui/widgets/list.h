@@ -31,6 +31,7 @@ class List : public RowCollection {
   // The way in which later rows lie.
   Vec2 Forward() const { return IsVertical() ? Vec2{0, -1} : Vec2{1, 0}; }
   float Pitch() const { return _itemSize + _spacing; }
+  Rect LeadingEdge() const { return IsVertical() ? Rect{{0, 1}, {1, 1}} : Rect{{0, 0}, {0, 1}}; }
 
   Ref<ScrollView> _scrollRect;
   ScrollOrientation _scrollOrientation = ScrollOrientation::VERTICAL;

@@ -22,9 +22,9 @@ class ToggleSwitch : public Selectable, public PointerClickHandler {
 
  private:
   void OnEnable() override { Draw(1); }
-  void OnStart() override;
+  void OnStart() override { Draw(1); }
   Routine Transition();
-  void Draw(float ratio);
+  void Draw(float progress);
 
   // The sliding panel.
   Ref<Image> graphic;
@@ -35,6 +35,9 @@ class ToggleSwitch : public Selectable, public PointerClickHandler {
   std::vector<Color> textColor{{0.863f, 0.863f, 0.863f}, {0.392f, 0.392f, 0.392f}};
   // When on, then when off.
   std::vector<Color> PanelColor{{0.188f, 0.729f, 0.172f}, {0.78f, 0.38f, 0.333f}};
+  // With both, the panel shows the one for its state.
+  Sprite onSprite;
+  Sprite offSprite;
   bool isOn = false;
   RoutineHandle transition;
 };

@@ -6,6 +6,9 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 
+struct OnGoldChange;
+struct OnRubyChange;
+
 // The bar across the top of a menu: a title, a button at each end, and counters that follow the wallet. Its menu sets
 // the four actions. Any part may be absent.
 class TopBarMenu : public Component {
@@ -30,4 +33,6 @@ class TopBarMenu : public Component {
  private:
   void OnCreate() override;
   void OnStart() override;
+  void OnGoldChanged(const OnGoldChange& event);
+  void OnRubyChanged(const OnRubyChange& event);
 };

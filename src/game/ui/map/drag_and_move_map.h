@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/prelude.h"
+#include "engine/ui/pointer.h"
+
+// Lets a finger drag the map, as far as keeps its edges off the screen.
+class DragAndMoveMap : public Component, public DragHandler {
+ public:
+  void OnDrag(const PointerEvent& event) override { MoveBy(event.delta); }
+  // Brings something on the map as near to the middle of the screen as it can.
+  void CenterOn(const SceneObject& place);
+
+ private:
+  void MoveBy(Vec2 offset);
+};
