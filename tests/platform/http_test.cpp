@@ -1,10 +1,11 @@
 #include "platform/http.h"
 
 #include <gmock/gmock.h>
-#include <httplib.h>
 
 #include <future>
 #include <thread>
+
+#include "support/loopback_server.h"
 
 namespace platform {
 namespace {
@@ -16,21 +17,15 @@ using testing::HasSubstr;
 class Web : public testing::Test {
  protected:
   Web() {
-    setenv("no_proxy", "127.0.0.1", 1);
-    server.Post("/echo", [](const Request& request, Response& response) {
+    server.routes.Post("/echo", [](const Request& request, Response& response) {
       response.set_content(request.get_param_value("data") + "|" + request.get_param_value("b"), "text/plain");
     });
-    server.Get("/large", [](const Request&, Response& response) { response.body = std::string(5000, 'x'); });
-    server.Get("/away", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
-    server.Get("/stall", [ended = end.get_future().share()](const Request&, Response&) { ended.wait(); });
-    base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-    listener = std::jthread([this] { server.listen_after_bind(); });
-    while (!server.is_running()) std::this_thread::yield();
+    server.routes.Get("/large", [](const Request&, Response& response) { response.body = std::string(5000, 'x'); });
+    server.routes.Get("/away", [](const Request&, Response& response) { response.set_redirect("file:///etc/passwd"); });
+    server.routes.Get("/stall", [ended = end.get_future().share()](const Request&, Response&) { ended.wait(); });
+    base = server.Address();
   }
-  ~Web() override {
-    end.set_value();
-    server.stop();
-  }
+  ~Web() override { end.set_value(); }
 
   static void Finish(Http& http) {
     for (; http.IsBusy(); std::this_thread::sleep_for(std::chrono::milliseconds(1))) http.Poll();
@@ -46,10 +41,9 @@ class Web : public testing::Test {
     return answers.at(0);
   }
 
-  httplib::Server server;
+  LoopbackServer server;
   std::promise<void> end;
   std::string base;
-  std::jthread listener;
 };
 
 TEST_F(Web, AFormArrivesIntactWhileAnotherRequestStalls) {
