@@ -80,6 +80,7 @@ class PlayerController : public AbstractFSMBehaviour, public ITutLearner {
 
  private:
   void InitStates() override;
+  void OnCreate() override;
   void OnStart() override;
   Routine SetUp();
   Routine SetUpGear();
@@ -91,6 +92,7 @@ class PlayerController : public AbstractFSMBehaviour, public ITutLearner {
   void StopGun();
   void Die();
   void StepGrenade();
+  void LeaveGrenade();
   void ThrowGrenade(Vec2 target);
   Routine ReportLearning(TUT_TYPE type);
   void OnAttack(const OnWeaponAttack& event);

@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "engine/prelude.h"
 #include "game/level/enemies/damage.h"
+#include "game/player/feedback.h"
 
 class BaseWeapon;
 
@@ -46,6 +47,7 @@ class BaseBullet : public Component {
 class FlyingBullet : public BaseBullet {
  public:
   void Describe(Fields& fields) override;
+  void Validate() override;
 
   // Its length multiplies the speed.
   void SetMoveDirection(Vec2 direction) { moveDirection = direction; }
@@ -66,7 +68,6 @@ class FlyingBullet : public BaseBullet {
 
   // False when this flight has damaged that collider already.
   bool MarkAsHit(const Hit& hit);
-  void SpawnEffect(const Template& effect, Vec2 position) const;
 
   // For a wall, and for a target.
   Template impactPrefab;
@@ -84,3 +85,5 @@ class FlyingBullet : public BaseBullet {
 };
 
 class BulletStraight : public FlyingBullet {};
+
+bool RollPercent(float chance);

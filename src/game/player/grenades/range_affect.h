@@ -52,8 +52,6 @@ class RangeAffect : public Component {
 // An area that spreads its damage over its ticks and slows what it touches.
 class RangeAffectDamaging : public RangeAffect {
  public:
-  void Describe(Fields& fields) override;
-
   float speedDownPercent = 0.7f;
 
  protected:

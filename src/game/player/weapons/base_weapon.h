@@ -76,7 +76,8 @@ class BaseWeapon : public AbstractFSMBehaviour {
   void OnDisable() override;
 
   virtual void OnEnter_Active() {}
-  virtual void OnExitActiveState();
+  // A recoil is left to play out.
+  virtual void OnExitActiveState() {}
   // As a reload completes, before anyone is told.
   virtual void Refill() { currentAmmoInClip = ammoInClip; }
   // One shot. The base gives the flash, the recoil and the sound.
@@ -85,8 +86,6 @@ class BaseWeapon : public AbstractFSMBehaviour {
   virtual void PlayShootingAnimation();
   virtual void PlaySoundShoot();
 
-  // Casings, smoke and the jolt of the camera.
-  void Kick();
   void SpawnMuzzleFlashAt(Vec2 position);
   void PlayAnimation(std::string_view state);
   int RoundsIn(int clips) const;
@@ -132,6 +131,7 @@ class BaseWeapon : public AbstractFSMBehaviour {
   // That of the current state: the reload, or the wait when out of ammunition.
   RoutineHandle stateRoutine;
   RoutineHandle notice;
+  bool isNoticeUp = false;
 };
 
 // Gives a muzzle flash back to the pool.

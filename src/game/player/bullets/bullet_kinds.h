@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/core/sound/sound_manager.h"
+#include "game/player/bullets/base_bullet.h"
+#include "game/player/grenades/range_affect.h"
+
+// A rocket. It explodes on whatever it strikes, except the edge of the field.
+class BulletBazooka : public FlyingBullet {
+ public:
+  void Describe(Fields& fields) override;
+  void Active() override;
+
+ private:
+  void OnHitCollider(const Hit& hit) override;
+  void DoExplosive();
+
+  Template expPrefab;
+  // The reach of the explosion.
+  Ref<CircleCollider> colliderExp;
+  LayerMask layerExplosionCheck;
+  AudioClipExtend soundEplosion;
+  Template particleSmokeTrail;
+  Ref<SceneObject> smokeTrail;
+};
+
+// Leaves an electric area at each thing that it strikes.
+class BulletAnacondaBlood : public BulletStraight {
+ public:
+  void SetAttributes(BaseWeapon& weapon) override;
+
+ private:
+  void OnHitWall(const Hit& hit) override;
+  void DamageTarget(const Hit& hit) override;
+  void SpawnElectricRangeAffect();
+
+  Template electricRangeAffectPrefab;
+  RangeAffectElectricInfo rangeAffectInfo;
+};
+
+// Takes the sniper rifle's explosion values, for a BulletFeatureHitExplosion beside it.
+class BulletBarretM82A1 : public BulletStraight {
+ public:
+  void SetAttributes(BaseWeapon& weapon) override;
+};
+
+// Rolls its own critical hits and nudges what it hits. Features do not act on it.
+class BulletCritical : public FlyingBullet {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void DamageTarget(const Hit& hit) override;
+
+  Template criticalEffectPrefab;
+};
+
+// A pellet that knocks back by itself. Features do not act on it.
+class BulletShootGun : public FlyingBullet {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void DamageTarget(const Hit& hit) override;
+
+  float knockBackPower = 0.2f;
+};
