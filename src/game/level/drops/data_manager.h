@@ -3,15 +3,13 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "game/core/singleton.h"
 #include "game/level/drops/drop_item_logic.h"
 
 // Holds the drop table for the whole run. A table that cannot be read is logged and is empty.
-class DataManager {
+class DataManager : public Singleton<DataManager> {
  public:
-  static DataManager& Instance();
-
   DataManager();
 
   // Fresh logics for one play of the level; none, with an error logged, when the table lacks it.
@@ -21,7 +19,5 @@ class DataManager {
   bool isShowedSplashAds = false;
 
  private:
-  using LogicMaker = std::function<std::unique_ptr<DropItemLogicBase>()>;
-
-  std::map<std::string, std::vector<LogicMaker>> itemLogicsAllLevels;
+  std::map<std::string, std::function<DropItemLogics()>> itemLogicsAllLevels;
 };

@@ -38,12 +38,9 @@ std::vector<Ref<BaseWeapon>> GunsWithLimitedAmmo();
 
 // A rule of the drop table. It decides which zombies, by their spawn numbers, will carry its items. Each play of a
 // level has its own logics, which listen to the bus for as long as they live.
-class DropItemLogicBase {
+class DropItemLogicBase : public Referent {
  public:
-  virtual ~DropItemLogicBase() = default;
-
   virtual void Init();
-  void UnregisterListener();
   virtual void DebugAllItems() const = 0;
 
  protected:

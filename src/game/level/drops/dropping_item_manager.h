@@ -56,7 +56,6 @@ class DroppingItemManager : public InstanceManager<DroppingItemManager> {
 
  private:
   void OnStart() override;
-  void OnDestroy() override;
   void LoadSpawnedEnemy(const OnWaveRootSpawnEnemy& event);
   void DropAtDeath(const OnEnemyDead& event);
   void EmptyBucket(const OnReviveSuccess&) { waitForDropItemsBucket.clear(); }

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "game/core/singleton.h"
-#include "game/progression/tutorial/tut_learner.h"
 #include "game/level/flow/environment_manager.h"
+#include "game/progression/tutorial/tut_learner.h"
 
 // What the hero says about a theme, and the hint that follows.
 struct EnvironmentIntro {
