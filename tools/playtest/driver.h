@@ -63,6 +63,7 @@ class Driver {
   // Slides there in a tenth of a second.
   void Move(const Target& target);
   void Release();
+  bool IsFingerDown() const { return finger.has_value(); }
   void Tap(const Target& target);
   void Stroke(Key key);
   void Back() { Stroke(Key::Back); }

@@ -12,6 +12,7 @@ CommandTable AllCommands() {
   CommandTable commands;
   AddBasicCommands(commands);
   AddDevelopmentCommands(commands);
+  AddLevelCommands(commands);
   return commands;
 }
 

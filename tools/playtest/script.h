@@ -15,6 +15,7 @@ using CommandTable = std::map<std::string, std::function<void(Driver&, Words&)>>
 // Each family of commands has a file of its own, and a line in script.cpp.
 void AddBasicCommands(CommandTable& commands);
 void AddDevelopmentCommands(CommandTable& commands);
+void AddLevelCommands(CommandTable& commands);
 
 // Runs one command a line. Whatever goes wrong is thrown as a Failure that names the line and ends with a dump.
 void RunScript(Driver& driver, const std::string& script, const std::string& name = "script");
