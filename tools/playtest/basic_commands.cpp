@@ -49,6 +49,15 @@ void TurnWheel(Driver& driver, Words& words) {
   driver.Step();
 }
 
+void SetAds(Driver& driver, Words& words) {
+  using enum platform::HouseAds::Mode;
+  static const std::map<std::string, platform::HouseAds::Mode> kModes = {
+      {"watch", Watch}, {"skip", Skip}, {"fail", Fail}, {"none", None}, {"manual", Manual}};
+  const auto mode = kModes.find(words.Take());
+  if (mode == kModes.end()) throw Failure("expected watch, skip, fail, none or manual");
+  driver.SetAdMode(mode->second);
+}
+
 void PrintDump(Driver& driver, Words&) {
   driver.App();
   fmt::print("{}", Dump());
@@ -72,6 +81,7 @@ void AddBasicCommands(CommandTable& commands) {
   commands["until"] = Until;
   commands["expect"] = [](Driver& driver, Words& words) { Require(ReadCondition(driver, words)(), "this is not so"); };
   commands["clock"] = [](Driver& driver, Words& words) { driver.Clock().Advance(words.TakeNumber()); };
+  commands["ads"] = SetAds;
   commands["shot"] = [](Driver& driver, Words& words) { driver.Shot(words.Take()); };
   commands["dump"] = PrintDump;
 }

@@ -55,6 +55,7 @@ void Driver::LaunchEmpty() {
   const Vec2 screen = platform::ScreenSizeFor(options.size);
   device.emplace(*preferences, clock, options.settings,
                  [](std::string_view address) { Log::Info("Open {}", address); });
+  SetAdMode(adMode);
   application.emplace(*device, Application::Options{options.seed, screen.x / screen.y});
   RegisterGameComponents();
   Audio::Started().Add([this](const Sound& sound) { sounds.insert(sound.Name()); });
@@ -67,6 +68,11 @@ void Driver::Quit() {
   if (preferences && !preferences->SaveNow()) throw Failure("the save could not be written");
   preferences.emplace(options.saveDirectory.empty() ? temporary.Path() : options.saveDirectory);
   ThrowIfFaulted();
+}
+
+void Driver::SetAdMode(platform::HouseAds::Mode mode) {
+  adMode = mode;
+  if (device) device->standIns.houseAds.mode = mode;
 }
 
 void Driver::Restart() { Launch(); }

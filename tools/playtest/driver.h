@@ -82,6 +82,8 @@ class Driver {
 
   platform::Preferences& Preferences() { return *preferences; }
   platform::Clock& Clock() { return clock; }
+  // How ads go from now on, across restarts too.
+  void SetAdMode(platform::HouseAds::Mode mode);
 
   // The one T of this driver, made from it on first use: the state of a family of commands, which outlives restarts.
   template <class T>
@@ -111,6 +113,7 @@ class Driver {
   std::vector<std::string> faults;
   std::set<std::string> sounds;
   std::optional<Vec2> finger;
+  platform::HouseAds::Mode adMode = platform::HouseAds::Mode::Watch;
 };
 
 }  // namespace playtest
