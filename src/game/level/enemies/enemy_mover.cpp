@@ -9,6 +9,11 @@ namespace {
 constexpr float kKnockBackSeconds = 0.5f;
 constexpr float kKnockBackClearance = 0.5f;
 
+std::vector<Vec2> StartingAt(Vec2 start, std::vector<Vec2> points) {
+  if (points.empty() || points.front() != start) points.insert(points.begin(), start);
+  return points;
+}
+
 }  // namespace
 
 void AbstractEnemyMover::Describe(Fields& fields) {
@@ -61,23 +66,22 @@ void WaypointsEnemyMover::OnDisable() {
 void WaypointsEnemyMover::Move(Delegate<> onCompletePath) {
   if (waypoints.empty()) return;
   currentIndexOnFirstTimeKnockBack.reset();
-  currentIndex = -1;
   currentPathTimeScale = 1;
-  orgFullWaypoints = waypoints;
-  if (waypoints.front() != Position()) orgFullWaypoints.insert(orgFullWaypoints.begin(), Position());
-  cloneFullWaypoints = orgFullWaypoints;
+  orgFullWaypoints = StartingAt(Position(), waypoints);
   MoveWithWaypoints(orgFullWaypoints, KT_SpaceHelper::GetMoveDuration(enemy->speed, orgFullWaypoints), onCompletePath);
 }
 
 void WaypointsEnemyMover::MoveWithWaypoints(std::vector<Vec2> points, float duration, Delegate<> onCompletePath) {
   // Two motions would fight over the object, so one that is still running goes quietly.
   waypointsMotion.OnKill({}).Kill();
+  cloneFullWaypoints = StartingAt(Position(), std::move(points));
+  currentIndex = 0;
   const auto complete = [this, onCompletePath] {
     onCompletePath();
     OnMovingCompleted();
     isMovingCompleted = true;
   };
-  waypointsMotion = Tween::Path(Object(), std::move(points), duration)
+  waypointsMotion = Tween::Path(Object(), cloneFullWaypoints, duration)
                         .SetTimeScale(currentPathTimeScale)
                         .OnWaypoint({this, &WaypointsEnemyMover::HandleOnWaypointChanged})
                         .OnUpdate({this, [this] { OnUpdate(); }})
@@ -119,7 +123,7 @@ void WaypointsEnemyMover::Reverse(float duration) {
   if (!isMovingCompleted) StopMoving(false);
   // A knock-back shortens the list that currentIndex counts in, by as many points as were passed before it.
   const int passed = std::ssize(orgFullWaypoints) - std::ssize(cloneFullWaypoints) + currentIndex + 1;
-  if (passed <= 0) return;
+  if (passed <= 0 || passed > std::ssize(orgFullWaypoints)) return;
   MoveWithWaypoints({orgFullWaypoints.rend() - passed, orgFullWaypoints.rend()}, duration);
 }
 
@@ -142,10 +146,9 @@ void WaypointsEnemyMover::ResumeMoveBackToLastPosition() {
   knockBackMotion.Kill();
   // One that was never sent anywhere has not arrived anywhere either.
   if (cloneFullWaypoints.empty()) return;
-  cloneFullWaypoints.erase(cloneFullWaypoints.begin(), cloneFullWaypoints.begin() + std::max(currentIndex, 0));
-  cloneFullWaypoints.front() = Position();
-  currentIndex = 0;
-  MoveWithWaypoints(cloneFullWaypoints, KT_SpaceHelper::GetMoveDuration(enemy->speed, cloneFullWaypoints));
+  std::vector<Vec2> rest(cloneFullWaypoints.begin() + currentIndex, cloneFullWaypoints.end());
+  rest.front() = Position();
+  MoveWithWaypoints(rest, KT_SpaceHelper::GetMoveDuration(enemy->speed, rest));
   if (isPause) waypointsMotion.Pause();
 }
 

@@ -86,7 +86,7 @@ class WaypointsEnemyMover : public AbstractEnemyMover {
   void OnUpdateKnockBack();
   void ResumeMoveBackToLastPosition();
 
-  // The walk as it was given, and as the last knock-back left it. Both begin where their motion began.
+  // The walk as it was given, and that of the current motion. Both begin where their motion began.
   std::vector<Vec2> orgFullWaypoints;
   std::vector<Vec2> cloneFullWaypoints;
   // The last point of cloneFullWaypoints that was reached.

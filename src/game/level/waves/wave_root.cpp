@@ -24,6 +24,7 @@ void WaveRoot::Describe(Fields& fields) {
   fields.State("currentWaveIndex", currentWaveIndex);
   fields.State("totalZombies", totalZombies);
   fields.State("wasBornZombieCount", wasBornZombieCount);
+  fields.Method("SpawnNextWave", &WaveRoot::SpawnNextWave);
   fields.Method("DelayLevelCompleted", &WaveRoot::DelayLevelCompleted);
 }
 
