@@ -3,6 +3,7 @@
 #include <future>
 #include <thread>
 
+#include "game/core/helpers/clocks.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/core/remote/remote_settings_manager.h"
 #include "platform/build_info.h"
@@ -84,7 +85,7 @@ TEST_F(RemoteEndpoint, PostsItsIdentityAppliesTheSectionsAndThenUsesTheCache) {
   EXPECT_EQ(manager->adNetworkSetting.AdmobNatives["default"], "unit");
   EXPECT_TRUE(Logged("[REMOTE CONFIG] Key not found: GameSettings"));
 
-  clock.Advance(5 * 3600);
+  preferences.SetInt("remote_config_last_time", GameUtilitiesHelper::GetCurrentTimeStamp() - 5 * 3600);
   Begin();
   EXPECT_EQ(loads, 1);
   EXPECT_TRUE(Logged("Cache valid in: 3600"));

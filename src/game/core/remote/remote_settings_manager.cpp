@@ -36,9 +36,10 @@ constexpr int kDefaultCoin = 250;
 // A member that is null keeps its default, as a missing one does.
 template <class T>
 std::optional<T> ParseSection(const std::string& text) {
-  using Json = nlohmann::json;
-  const Json tree = Json::parse(text, [](int, Json::parse_event_t, Json& value) { return !value.is_null(); });
-  return tree.is_null() ? std::nullopt : std::optional(tree.get<T>());
+  auto tree = nlohmann::json::parse(text);
+  if (tree.is_null()) return std::nullopt;
+  std::erase_if(tree.get_ref<nlohmann::json::object_t&>(), [](const auto& member) { return member.second.is_null(); });
+  return tree.get<T>();
 }
 
 // A version may come bare, as well as quoted.

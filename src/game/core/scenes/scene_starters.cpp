@@ -7,6 +7,7 @@
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/services/one_tracker.h"
+#include "game/ui/equip/equip_menu.h"
 #include "game/ui/menus/stage_menu.h"
 
 namespace {
@@ -68,4 +69,5 @@ void MainMenuIntentHandler::OnStart() {
   }
   const std::string menu = intent->GetString("open_menu");
   if (menu == "Stage") StageMenu::Show(GetSelectedStage());
+  if (menu == "Equip") EquipMenu::ShowEquip(GetSelectedStage(), GetSelectedLevel());
 }
