@@ -35,6 +35,7 @@ class RemoteEndpoint : public AppTest {
       response.status = status;
       response.body = body;
     });
+    server.set_keep_alive_max_count(1);
     const int port = server.bind_to_any_port("127.0.0.1");
     listening = std::async(std::launch::async, [this] { server.listen_after_bind(); });
     while (!server.is_running()) std::this_thread::yield();
