@@ -74,7 +74,8 @@ void FlyingBullet::OnHitCollider(const Hit& hit) {
   if (outLineWallLayer.Contains(layer)) return HideBullet();
   if (layer == wallLayer) return OnHitWall(hit);
   if (!MarkAsHit(hit)) return;
-  SpawnEffect(hitPrefab, hit.point);
+  // Towards its middle, since shots from below meet a figure at its feet.
+  SpawnEffect(hitPrefab, Lerp(hit.point, hit.collider->Bounds().Center(), 0.6f));
   DamageTarget(hit);
   if (std::ssize(enemyHitedIds) >= shootThroughMax) HideBullet();
 }

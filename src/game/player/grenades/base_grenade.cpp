@@ -1,5 +1,6 @@
 #include "game/player/grenades/base_grenade.h"
 
+#include "engine/animation/animator.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/level/enemies/common_helper.h"
 #include "game/player/feedback.h"
@@ -37,7 +38,12 @@ void BaseGrenade::Active(Vec2 target) {
   mover->toPosition = target;
   mover->OnCompleteMoving = {this, &BaseGrenade::DoExplosive};
   mover->Move();
+  PlayThrowingAnimation();
   SoundManager::Instance()->PlaySound(soundThrow);
+}
+
+void BaseGrenade::PlayThrowingAnimation() {
+  if (const auto animator = GetComponent<Animator>()) animator->Play("Throwing");
 }
 
 void BaseGrenade::SetAttributes(float newDamage, float newSpeed, float newRadius) {

@@ -47,6 +47,8 @@ class BaseGrenade : public Component {
   float shakeCameraDecay = 0.01f;
 
  private:
+  void PlayThrowingAnimation();
+
   Template expPrefab;
   AudioClipExtend soundThrow;
   // Hundredths of a world unit a second.
