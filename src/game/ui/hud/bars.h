@@ -24,7 +24,9 @@ class UIBossHealthBar : public Component {
  public:
   void Describe(Fields& fields) override { fields.Required("healthBarImage", healthBarImage); }
 
-  void FillHealthBar(float maxHealth, float currentHealth) { healthBarImage->fill = Fraction(currentHealth, maxHealth); }
+  void FillHealthBar(float maxHealth, float currentHealth) {
+    healthBarImage->fill = Fraction(currentHealth, maxHealth);
+  }
   // Fades it in.
   void EnableHealthBar();
 

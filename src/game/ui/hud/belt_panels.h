@@ -16,6 +16,7 @@ class BaseBeltPanel : public Component {
 
  private:
   void OnStart() override;
+  virtual void Refill() = 0;
 };
 
 // Ten bullets that go one by one.
@@ -26,7 +27,7 @@ class BeltBulletPanel : public BaseBeltPanel {
   void ShowProgress(float progress) override;
 
  private:
-  void ShowAll();
+  void Refill() override;
 
   std::vector<Ref<Image>> bullets;
 };
@@ -37,5 +38,7 @@ class BeltGasPanel : public BaseBeltPanel {
   void ShowProgress(float progress) override { gasImage->fill = Clamp01(progress); }
 
  private:
+  void Refill() override { gasImage->fill = 1; }
+
   Ref<Image> gasImage;
 };

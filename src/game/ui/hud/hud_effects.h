@@ -2,10 +2,13 @@
 
 #include "engine/prelude.h"
 
+// Sets the opacity of an object, and takes a second to bring it to another. The object's other tweens end.
+void RestartFade(SceneObject& object, float from, float to);
+
 // The flash at the screen's edges when the hero is hit.
 class UIHurtEffect : public Component {
  public:
-  void DoEffect();
+  void DoEffect() { RestartFade(Object(), 1, 0); }
 };
 
 // Mirrors its object while it moves left.

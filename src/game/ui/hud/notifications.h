@@ -30,7 +30,6 @@ class NotificationReadyGame : public DialogOf<NotificationReadyGame> {
   std::vector<Sprite> imageTextNumbers;
   // One for each number, and a last one for the start.
   std::vector<AudioClipExtend> readySounds;
-  RoutineHandle counting;
 };
 
 // The one-line toast.

@@ -24,7 +24,7 @@ class WaveProgressBar : public Component {
   void Advance(const OnWaveProgressChanged& event);
   void ShowProgress(float value);
 
-  // The track. It is filled as far as the thumb.
+  // The track, filled as far as the thumb, which is its child.
   Ref<Image> frame;
   Ref<SceneObject> thumb;
   Ref<Animator> avatarWaveAnim;

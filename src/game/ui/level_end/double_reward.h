@@ -5,13 +5,16 @@
 // A level's gold and rubies, which a video pays a second time, and never a third.
 class DoubleReward {
  public:
-  // Seconds since "x2_ads_last_time", which spaces the offers.
-  static double SecondsSinceOffer();
+  // Whether a video is loaded and the remote delay since the last offer is over. A win waits one second longer.
+  static bool IsOfferedForWin();
+  static bool IsOfferedForLoss();
+  // Starts that delay.
   static void StampOffer();
-  // Whether the level's own interval has passed since the last doubled reward.
-  static bool HasIntervalPassed();
 
-  // Asks for the video unless the interval forbids it. The callback is the ad manager's.
+  // Takes up the time of the last doubled reward, or now if there was none, and answers whether the level's own
+  // interval has passed since.
+  bool RefreshStamp();
+  // Asks for the video unless that interval forbids it. The callback is the ad manager's.
   void RequestVideo(Delegate<bool> onCompleted);
   // False when it has been paid already.
   bool Pay();
@@ -23,5 +26,7 @@ class DoubleReward {
   bool isShowVideoAds = false;
 
  private:
+  static bool HasIntervalPassedSince(double stamp);
+
   double lastStamp = 0;
 };

@@ -34,6 +34,7 @@ class LevelEndMenu : public Menu {
   Ref<NumberCounterEffect> txtGold;
 
  private:
+  void OnStart() override;
   void OnVideoEnd(bool isCompleted);
   void Retry();
   void Leave(const Intent& intent, const char* analyticsEvent);

@@ -9,6 +9,7 @@
 #include "game/ui/framework/menu.h"
 
 class Animator;
+class GamePlayManager;
 
 // Offers the fallen hero another life, for rubies or a video, against a clock that runs in real time and starts over
 // whenever the menu comes back to the front. It answers the level exactly once.
@@ -22,11 +23,13 @@ class ReviveMenu : public MenuOf<ReviveMenu> {
   void OnBackPressed() override { seconds = std::min(seconds, 0); }
 
  private:
+  void OnCreate() override;
   void Init();
   void RestartCountdown();
   Routine CountDown();
   void OnDiamondClick();
   void OnFreeClick();
+  void OnVideoEnd(bool isCompleted);
   void VisitBank();
   // False when the wallet is short.
   bool BuyRevive();
@@ -38,6 +41,7 @@ class ReviveMenu : public MenuOf<ReviveMenu> {
   // It has the number "beatMultiplier" and the trigger "explosion".
   Ref<Animator> heartAnimator;
   Sound tickSound;
+  Ref<GamePlayManager> level;
   // The value still to be shown.
   int seconds = 0;
   bool hasAnswered = false;

@@ -10,6 +10,9 @@ class StarAnimController;
 // The screen of a won level. Its stars land one by one, in real time, each adding its bonus to the score and the gold.
 class VictoryMenu : public ScreenOf<VictoryMenu, LevelEndMenu> {
  public:
+  static constexpr int kScorePerStar = 5000;
+  static constexpr int kGoldPerStar = 200;
+
   // The score and the gold are without the stars' bonuses.
   static void Show(int score, int combo, int health, int gold, int ruby, int starsCount, bool isComboStar,
                    bool isHealthStar, bool isDoubledReward);
@@ -21,9 +24,9 @@ class VictoryMenu : public ScreenOf<VictoryMenu, LevelEndMenu> {
   void Reset();
 
  private:
-  bool IsVideoOnOffer() const override;
+  bool IsVideoOnOffer() const override { return DoubleReward::IsOfferedForWin(); }
   void OnVideoClick() override;
-  void OnVideoPaid() override;
+  void OnVideoPaid() override { Time::SetScale(1); }
   void OnMenuClick() override;
   Routine ShowStars(int starsCount);
   Routine ShowComboAndHealth(int combo, bool isComboStar, int health, bool isHealthStar);

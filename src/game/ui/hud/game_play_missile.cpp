@@ -1,0 +1,78 @@
+#include "game/core/money_system.h"
+#include "game/core/player_prefs_manager.h"
+#include "game/core/string_constant.h"
+#include "game/player/missile_support_controller.h"
+#include "game/ui/framework/dialog_menu.h"
+#include "game/ui/hud/game_play_menu.h"
+#include "game/ui/hud/notifications.h"
+#include "game/ui/menus/bank_menu.h"
+
+namespace {
+
+constexpr float kCoolDownSeconds = 5;
+
+}  // namespace
+
+void GamePlayMenu::SetActiveButtonUseMissile() { SetMissileButton(PlayerPrefsManager::IsCanUseMissileSupport()); }
+
+void GamePlayMenu::SetMissileButton(bool enable) {
+  if (!buttonUseMissile) return Log::Error("Buton use missile missing!");
+  buttonUseMissile->interactable = enable;
+  if (!imageIconButtonUseMissile) return Log::Error("Image button use missile is missing");
+  imageIconButtonUseMissile->sprite = enable ? spriteEnableUseMissile : spriteDisableUseMissile;
+}
+
+void GamePlayMenu::OnClickButtonUseMissile() {
+  if (!PlayerPrefsManager::IsCanUseMissileSupport()) return;
+  if (!PlayerPrefsManager::IsFirstTimeUseMissileSupport()) return BuyStrikeOrOfferBank();
+  Ask(titleAskForUseMissileSupport,
+      fmt::format(fmt::runtime(messageAskForUseMissileSupport), rubyCostUseMissileSupport),
+      {this, &GamePlayMenu::AcceptFirstStrike});
+}
+
+void GamePlayMenu::Ask(const std::string& title, const std::string& message, Delegate<> onAccept) {
+  PauseLevel(true);
+  const Delegate<> refuse = [] { PauseLevel(false); };
+  DialogBuilder()
+      .SetTitle(title)
+      .SetMessage(message)
+      .SetOnPositiveButtonClick(std::move(onAccept))
+      .SetOnNegativeButtonClick(refuse)
+      .SetOnCancel(refuse)
+      .Show();
+}
+
+void GamePlayMenu::AcceptFirstStrike() {
+  PauseLevel(false);
+  PlayerPrefsManager::SetFirstTimeUseMissileSupport(false);
+  BuyStrikeOrOfferBank();
+}
+
+void GamePlayMenu::BuyStrikeOrOfferBank() {
+  if (BuyStrike()) return;
+  NotificationMenu::Show(messageNotEnoughRuby, true);
+  Ask("NOTICE", StringConstant::MES_GO_BANK, {this, &GamePlayMenu::VisitBank});
+}
+
+void GamePlayMenu::VisitBank() {
+  BankMenu::Show("call_missile")->OnBankClosed = {this, [this] {
+                                                    PauseLevel(false);
+                                                    BuyStrike();
+                                                  }};
+}
+
+bool GamePlayMenu::BuyStrike() {
+  bool isPaid = false;
+  MoneySystem::Instance().WithdrawRubys(rubyCostUseMissileSupport, [&](const Response& response) {
+    isPaid = response.status == MoneySystem::STATUS_SUCCESS;
+  });
+  if (!isPaid) return false;
+
+  SetMissileButton(false);
+  CallLater("EnableMissileSupport", kCoolDownSeconds);
+  MissileSupportController::Instance()->SpawnMissiles();
+  NotificationCallBackupMenu::Show();
+  if (notificationPaymentRubyMissileSupport)
+    notificationPaymentRubyMissileSupport->ShowPayment(rubyCostUseMissileSupport);
+  return true;
+}

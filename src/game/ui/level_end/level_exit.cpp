@@ -1,0 +1,21 @@
+#include "game/ui/level_end/level_exit.h"
+
+#include "game/core/player_prefs_manager.h"
+#include "game/core/remote/remote_settings_config.h"
+#include "game/level/flow/game_play_manager.h"
+
+void ExitLevel(const Intent& intent, bool isAdDue) {
+  const Ref<GamePlayManager> level = FindFirst<GamePlayManager>();
+  if (level && isAdDue && PlayerPrefsManager::GetInt("first_time_purchase") <= 0) {
+    level->ShowFinishLevelAds(intent);
+  } else {
+    SceneLoader::Load(intent);
+  }
+}
+
+bool CountFinishedLevel() {
+  const int count = PlayerPrefsManager::GetInt("finish_level") + 1;
+  PlayerPrefsManager::SetInt("finish_level", count);
+  const int interval = RemoteSettingsConfig::Values().FinishLevelAdsInterval;
+  return interval != 0 && count % interval == 0;
+}
