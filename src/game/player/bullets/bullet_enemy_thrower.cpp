@@ -3,6 +3,11 @@
 #include "game/core/helpers/motion.h"
 #include "game/player/player_controller.h"
 
+void BulletEnemyThrower::Describe(Fields& fields) {
+  BaseBullet::Describe(fields);
+  fields.Optional("soundArrival", soundArrival);
+}
+
 void BulletEnemyThrower::Active() {
   BaseBullet::Active();
   flight = Move().SetEase(Ease::Linear).OnComplete({this, &BulletEnemyThrower::OnCompleteMoving});
@@ -21,6 +26,7 @@ void BulletEnemyThrower::OnDisable() {
 void BulletEnemyThrower::OnCompleteMoving() {
   if (!isActive) return;
   HideBullet();
+  SoundManager::Instance()->PlaySound(soundArrival);
   if (const auto player = FindFirst<PlayerController>()) {
     player->Hurt(damage, shieldPenetration);
     player->CreateBloodExp();
