@@ -33,6 +33,8 @@ class LoadingController : public InstanceManager<LoadingController> {
   // Shows the doors shut at once.
   void Closed();
   void Open();
+  // From the start of a scene until its doors begin to open.
+  bool IsAboutToOpen() const { return opening.IsRunning(); }
 
  private:
   void OnStart() override;

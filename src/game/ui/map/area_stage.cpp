@@ -4,6 +4,7 @@
 #include "game/core/game_config.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/core/pool/spawner_manager.h"
+#include "game/core/scenes/loading_controller.h"
 #include "game/level/flow/level_manager.h"
 #include "game/ui/map/drag_and_move_map.h"
 #include "game/ui/menus/stage_menu.h"
@@ -64,6 +65,12 @@ void AreaStage::ShowAtRest(bool isOpen) {
 }
 
 Routine AreaStage::Unlock() {
+  // Nobody would see it behind the doors.
+  const auto curtain = LoadingController::Instance();
+  do {
+    co_await NextFrame();
+  } while (curtain && curtain->IsAboutToOpen());
+
   if (playerRunAnimation && tweenPath) co_await RunToStage();
   lockAnimation->PlayActiveAnimation();
   co_await Seconds(kLockBurstSeconds);

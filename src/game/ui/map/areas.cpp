@@ -24,6 +24,7 @@ bool HasWonALevel() {
 void AreaBase::Describe(Fields& fields) {
   fields.Required("activeState", activeState);
   fields.Required("inActiveState", inActiveState);
+  fields.State("isOpen", isOpen);
 }
 
 void AreaBase::OnCreate() { GetComponent<Button>()->onClick.Add(this, &AreaBase::OnClickButtonSelectArea); }
@@ -35,6 +36,7 @@ void AreaBase::OnStart() {
 }
 
 void AreaBase::SetActiveArea(bool enable) {
+  isOpen = enable;
   Tween::KillAll(activeState);
   activeState->tint.a = 1;
   activeState->SetActive(enable);
@@ -43,9 +45,9 @@ void AreaBase::SetActiveArea(bool enable) {
 }
 
 void AreaBase::OpenGradually(float seconds) {
+  SetActiveArea(true);
+  inActiveState->SetActive(true);
   activeState->tint.a = 0;
-  activeState->SetActive(true);
-  SetTappable(true);
   Tween::Opacity(activeState, 1, seconds).OnComplete({this, [this] { inActiveState->SetActive(false); }});
 }
 

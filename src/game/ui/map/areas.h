@@ -25,6 +25,7 @@ class AreaBase : public Component {
  private:
   Ref<SceneObject> activeState;
   Ref<SceneObject> inActiveState;
+  bool isOpen = false;
 };
 
 // The gun shop, which opens once a level has been won.

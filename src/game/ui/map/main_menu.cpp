@@ -42,6 +42,7 @@ void MainMenu::OnStart() {
   topBarMenu->BtnRubyAction = {this, &MainMenu::OnRubyButtonClick};
   topBarMenu->BtnGoldAction = {this, &MainMenu::OnGoldButtonClick};
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_OPEN_MAIN_MENU);
+  if (!std::exchange(DataManager::Instance().isShowedSplashAds, true)) PopupSplashAds::Show();
 }
 
 void MainMenu::OnMenuBecameVisible() {
