@@ -79,8 +79,10 @@ TEST_F(MenuFramework, TheBackKeyUncoversScreensInOrderAndEachAnnouncesItself) {
   Cellar::Show();
   EXPECT_THAT((std::array{Order<DialogMenu>(), Order<UpgradeDialog>(), Order<Cellar>()}), ElementsAre(2, 3, 4));
 
-  EventManager::Instance().AddListener<Event_MenuOpened>([&](auto& event) { calls.push_back(event.menu->Type().name); });
-  EventManager::Instance().AddListener<Event_DialogOpened>([&](auto& event) { calls.push_back(event.dialog->Type().name); });
+  EventManager::Instance().AddListener<Event_MenuOpened>(
+      [&](auto& event) { calls.push_back(event.menu->Type().name); });
+  EventManager::Instance().AddListener<Event_DialogOpened>(
+      [&](auto& event) { calls.push_back(event.dialog->Type().name); });
   PressBack();
   EXPECT_FALSE(IsShown<Hall>());
   PressBack();

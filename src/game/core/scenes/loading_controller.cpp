@@ -45,6 +45,13 @@ Routine LoadingController::LoadTargetScene() {
   Scenes::AllowActivation();
 }
 
+Routine LoadingController::WaitForOpening() {
+  const Ref<LoadingController> curtain = Instance();
+  do {
+    co_await NextFrame();
+  } while (curtain && curtain->opening.IsRunning());
+}
+
 Routine LoadingController::OpenDoors() {
   co_await RealSeconds(2);
   Open();

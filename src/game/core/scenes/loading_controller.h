@@ -33,8 +33,8 @@ class LoadingController : public InstanceManager<LoadingController> {
   // Shows the doors shut at once.
   void Closed();
   void Open();
-  // From the start of a scene until its doors begin to open.
-  bool IsAboutToOpen() const { return opening.IsRunning(); }
+  // For a show that would be wasted behind the doors. Ends once they begin to open, and not before the next frame.
+  static Routine WaitForOpening();
 
  private:
   void OnStart() override;

@@ -65,12 +65,7 @@ void AreaStage::ShowAtRest(bool isOpen) {
 }
 
 Routine AreaStage::Unlock() {
-  // Nobody would see it behind the doors.
-  const auto curtain = LoadingController::Instance();
-  do {
-    co_await NextFrame();
-  } while (curtain && curtain->IsAboutToOpen());
-
+  co_await LoadingController::WaitForOpening();
   if (playerRunAnimation && tweenPath) co_await RunToStage();
   lockAnimation->PlayActiveAnimation();
   co_await Seconds(kLockBurstSeconds);

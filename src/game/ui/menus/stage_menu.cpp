@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "game/core/game_config.h"
 #include "game/core/player_prefs_manager.h"
+#include "game/core/scenes/loading_controller.h"
 #include "game/level/flow/level_manager.h"
 #include "game/services/one_tracker.h"
 #include "game/ui/equip/equip_menu.h"
@@ -35,6 +36,7 @@ void StageMenu::Describe(Fields& fields) {
   fields.Required("levelButtons", levelButtons);
   fields.Required("notificationPanel", notificationPanel);
   fields.Optional("stageTitle", stageTitle);
+  fields.Optional("unlockSound", unlockSound);
   fields.State("stage", stage);
 }
 
@@ -46,11 +48,6 @@ void StageMenu::OnCreate() {
   for (int level = 1; level <= std::ssize(levelButtons); ++level) {
     levelButtons[level - 1]->GetButton()->onClick.Add(this, [this, level] { OnLevelButtonClick(level); });
   }
-}
-
-// Being covered ends the celebration's routine, and must not leave the new level locked.
-void StageMenu::OnDisable() {
-  if (unlocking) std::exchange(unlocking, {})->SetLocked(false);
 }
 
 void StageMenu::Fill() {
@@ -86,17 +83,25 @@ void StageMenu::Celebrate() {
   last.IsActived = true;
   PlayerPrefsManager::SetLastFinishedLevelInfo(last);
 
-  levelButtons[last.level - 1]->GetComponent<Animator>()->Restart("show");
   const Ref<LevelButton> next = levelButtons[last.level];
-  if (next->IsLocked() || LevelManager::GetLevelData(stage, last.level + 1)) return;
-  unlocking = next;
-  unlocking->SetLocked(true);
-  StartRoutine(UnlockLater());
+  if (!next->IsLocked() && !LevelManager::GetLevelData(stage, last.level + 1)) {
+    unlocking = next;
+    unlocking->SetLocked(true);
+  }
+  StartRoutine(PlayCelebration(levelButtons[last.level - 1]));
 }
 
-Routine StageMenu::UnlockLater() {
+Routine StageMenu::PlayCelebration(Ref<LevelButton> finished) {
+  co_await LoadingController::WaitForOpening();
+  finished->GetComponent<Animator>()->Restart("show");
   co_await Seconds(kUnlockDelay);
-  const Ref<LevelButton> button = std::exchange(unlocking, {});
-  button->SetLocked(false);
-  button->GetComponent<Animator>()->Restart("active_new_level");
+  if (!unlocking) co_return;
+  unlocking->GetComponent<Animator>()->Restart("active_new_level");
+  SoundManager::Instance()->PlaySound(unlockSound);
+  FinishUnlocking();
+}
+
+void StageMenu::FinishUnlocking() {
+  if (unlocking) unlocking->SetLocked(false);
+  unlocking = {};
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/sound/sound_manager.h"
 #include "game/ui/framework/menu.h"
 #include "game/ui/menus/level_button.h"
 #include "game/ui/widgets/top_bar_menu.h"
@@ -20,12 +21,14 @@ class StageMenu : public MenuOf<StageMenu> {
 
  private:
   void OnCreate() override;
-  void OnDisable() override;
+  // Being covered ends the celebration, and must not leave the new level locked.
+  void OnEnable() override { FinishUnlocking(); }
 
   void Fill();
   void OnLevelButtonClick(int level);
   void Celebrate();
-  Routine UnlockLater();
+  Routine PlayCelebration(Ref<LevelButton> finished);
+  void FinishUnlocking();
 
   Ref<Text> title;
   Ref<TopBarMenu> topBarMenu;
@@ -37,6 +40,7 @@ class StageMenu : public MenuOf<StageMenu> {
   Ref<SceneObject> notificationPanel;
   std::vector<std::string> stageTitle{"MEGA MALL",   "WALKING STREET", "AIRPORT",
                                       "MIAMI BEACH", "WHITE HOUSE",    "STADIUM"};
+  AudioClipExtend unlockSound;
   int stage = 1;
   // The button that is shown locked only until its moment in the celebration.
   Ref<LevelButton> unlocking;
