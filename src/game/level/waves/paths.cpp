@@ -9,8 +9,14 @@
 
 namespace {
 
-// Looking for a queue is the dearest thing a walking zombie does, and a step shorter than this cannot be seen.
+// A cast through a crowd is the dearest thing a walking zombie does. So it looks only after a step that can be seen,
+// and casts only when near one of the places where a zombie has stopped, kept here by its aligner's id.
 constexpr float kStepBetweenLooks = 0.06f;
+struct Standing {
+  int id;
+  Vec2 position;
+};
+PerRun<std::vector<Standing>> standing;
 
 }  // namespace
 
@@ -52,6 +58,16 @@ void AlignZombies::OnEnable() {
   if (!enemyMover) return;
   enemyMover->OnWaypointChanged.Add(this, &AlignZombies::EnemyMover_OnWaypointChanged);
   enemyMover->OnUpdate.Add(this, &AlignZombies::EnemyMover_OnUpdate);
+  enemyMover->OnMovingCompleted.Add(this, &AlignZombies::JoinQueue);
+  enemyMover->OnMovingKilled.Add(this, &AlignZombies::JoinQueue);
+}
+
+void AlignZombies::OnDisable() {
+  std::erase_if(*standing, [&](const Standing& zombie) { return zombie.id == Id(); });
+}
+
+void AlignZombies::JoinQueue() {
+  if (IsRunning() && !std::ranges::count(*standing, Id(), &Standing::id)) standing->push_back({Id(), Position()});
 }
 
 std::vector<Vec2> AlignZombies::GetEndPointWps(std::vector<Vec2> wps) const {
@@ -76,11 +92,16 @@ void AlignZombies::EnemyMover_OnUpdate() {
 }
 
 bool AlignZombies::IsBehindStoppedZombie() const {
-  const auto ahead = Physics::CastRay(Position(), {0, -1}, distanceLineCast, LayerMask::Of(Object().GetLayer()));
+  const Vec2 here = Position();
+  const Rect reach = Rect::Around(here, Vec2(2 * distanceToAlignOthers));
+  if (std::ranges::none_of(*standing, [&](const Standing& zombie) { return reach.Contains(zombie.position); }))
+    return false;
+
+  const auto ahead = Physics::CastRay(here, {0, -1}, distanceLineCast, LayerMask::Of(Object().GetLayer()));
   return std::ranges::any_of(ahead, [&](const Hit& hit) {
     const auto other = hit.object->GetComponentInParent<WaypointsEnemyMover>();
     return other && other != enemyMover && other->IsMovingCompleted() && other->Object().tag == Object().tag &&
-           glm::distance(other->Position(), Position()) < distanceToAlignOthers;
+           glm::distance(other->Position(), here) < distanceToAlignOthers;
   });
 }
 

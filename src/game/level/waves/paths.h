@@ -37,6 +37,8 @@ class AlignZombies : public Component {
 
  private:
   void OnEnable() override;
+  void OnDisable() override;
+  void JoinQueue();
   void EnemyMover_OnWaypointChanged(int index);
   void EnemyMover_OnUpdate();
   bool IsBehindStoppedZombie() const;
