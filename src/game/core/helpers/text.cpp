@@ -13,6 +13,12 @@ std::string TextUtil::N0(double number) {
   return whole < 0 ? "-" + digits : digits;
 }
 
+std::string TextUtil::N2(double number) {
+  const double hundredths = std::round(std::abs(number) * 100);
+  const char* sign = number < 0 && hundredths > 0 ? "-" : "";
+  return fmt::format("{}{}.{:02.0f}", sign, N0(std::floor(hundredths / 100)), std::fmod(hundredths, 100));
+}
+
 std::string GameUtilitiesHelper::GetTextTime(int seconds) {
   seconds = std::max(seconds, 0);
   const int days = seconds / 86400;

@@ -19,6 +19,8 @@ std::string ToString(const std::optional<T>& value) {
 
 // How the game writes every amount, the format "N0": rounded, with thousands separators, as in "12,500".
 std::string N0(double number);
+// The same with two decimals, the format "N2": "1,250.50".
+std::string N2(double number);
 
 }  // namespace TextUtil
 

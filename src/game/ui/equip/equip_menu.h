@@ -1,11 +1,77 @@
 #pragma once
 
-#include "game/ui/framework/menu.h"
+#include "game/ui/equip/equip_widgets.h"
+#include "game/ui/equip/shop_screen.h"
 
-// Where the player buys gear, chooses a loadout and starts a level.
-class EquipMenu : public MenuOf<EquipMenu> {
+class FirstTimePurchasePanel;
+struct Loadout;
+
+// Where the player buys, upgrades and picks his equipment, and from where he starts a level. Only guns are picked:
+// every grenade and power-up that he owns goes with him.
+class EquipMenu : public ScreenOf<EquipMenu, ShopScreen> {
  public:
+  // Without a start button.
   static void ShowShop();
+  // With no level to start.
   static void ShowEquip();
+  // A stage or level below 1 cannot be started.
   static void ShowEquip(int stage, int level);
+  static void Hide() { Close(); }
+
+  void Describe(Fields& fields) override;
+  void OnMenuBecameVisible() override;
+  void OnBackPressed() override;
+
+  void OnStartGame();
+  void OnClickButtonFreeRuby();
+
+  Ref<Button> buttonStartGame;
+  bool isShop = false;
+
+ private:
+  using Slots = std::vector<Ref<EquipSlot>>;
+
+  static void OpenAs(bool asShop, int stage = -1, int level = -1);
+
+  void OnStart() override;
+  void ShowMode();
+  void SetUpSlots(const Slots& slots, Ref<EquipTab> tab, Delegate<int> select);
+
+  const char* ScreenName() const override { return "equip_menu"; }
+  void ShowWeaponDetail(int position) override;
+  void ShowOffer(UpgradeDialogBuilder offer, const DisplaySprites& pictures, int level, Delegate<> buy) override;
+  void OnWeaponBought(int position, bool isUpgrade) override;
+  void OnItemBought(int position, bool isUpgrade) override;
+
+  bool IsEquiped(WEAPON_TYPE type) const;
+  void EquipStoredWeapons();
+  void OnEquipWeaponHandler(int position);
+  void EquipWeapon(int position);
+  void AnnounceEquipChange(int position);
+
+  void OnShopPowerUpSelectedHandler(int position);
+  void OnUpgradePowerUpButtonHandler(int position);
+  void UpgradePowerUp(int position);
+  void EquipPlayerPowerUp();
+
+  Loadout ChosenLoadout() const;
+
+  // Guns, grenades, power-ups.
+  std::vector<Ref<EquipTab>> equipTabs;
+  Slots weaponSlots;
+  Slots explosionSlots;
+  Slots powerUpSlots;
+  Ref<ListShopPowerUpController> powerUpListPanel;
+  Ref<PowerUpShopDetail> powerUpDetailPanel;
+  Ref<SceneObject> levelNoti;
+  Ref<FirstTimePurchasePanel> firstTimePurchasePanel;
+  Ref<Text> playerHealthLevel;
+  Ref<Text> playerShieldLevel;
+
+  // Both in the order in which they were equipped.
+  std::vector<WEAPON_TYPE> selectedWeaponList;
+  std::vector<std::shared_ptr<BaseBonusAttributeInfor>> equipedPowerUpInforList;
+  int stage = -1;
+  int level = -1;
+  bool isLeaving = false;
 };
