@@ -79,6 +79,7 @@ void InGameItemList::SetItemList(std::vector<Ref<BaseGrenade>> grenades) {
 
 void InGameItemList::Reset() {
   for (int i = 0; i < std::min(std::ssize(items), std::ssize(itemSlots)); ++i) {
+    if (!items[i]) continue;
     itemSlots[i]->onItemSlotClickListener = {this, &InGameItemList::Active};
     itemSlots[i]->Enable(i, *items[i]);
   }
