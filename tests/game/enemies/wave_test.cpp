@@ -2,6 +2,7 @@
 #include "game/bosses/boss_spawner.h"
 #include "game/level/waves/wave_root.h"
 #include "game/level/waves/zombie_wave.h"
+#include "game/ui/framework/warning_menu.h"
 
 namespace {
 
@@ -64,6 +65,20 @@ TEST_F(Waves, AReviveRewindsTheWaveAndTakesItsProgressBack) {
   Wait(10);
   EXPECT_EQ(root->WaveProgress(), 1);
   EXPECT_EQ(deaths, 1);
+}
+
+TEST_F(Waves, OnlyLaterWavesWarnAndStoppingOneTakesItsBannerDown) {
+  Spawn("extends: hud/menu_manager");
+  Build("", R"(A: {ZombieWave: {warningMessage: First, intervalWarning: 9}},
+               B: {ZombieWave: {warningMessage: Final wave, intervalWarning: 2, subWaves: 1 dog}})");
+  root->SpawnNextWave();
+  Wait(1);
+  EXPECT_EQ(root->CurrentWaveIndex(), 1);
+  EXPECT_TRUE(FindFirst<WarningMenu>());
+  root->StopSpawningWave();
+  Wait(5);
+  EXPECT_FALSE(FindFirst<WarningMenu>());
+  EXPECT_TRUE(spawned.empty());
 }
 
 TEST_F(Waves, ZombiesQueueAtTheDefenceLineButOnlyBehindTheirOwnTag) {
