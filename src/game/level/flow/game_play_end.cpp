@@ -20,7 +20,6 @@
 #include "game/player/player_controller.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/one_tracker.h"
-#include "game/services/placements/ads_controller.h"
 #include "game/services/social/google_play_game.h"
 #include "game/services/social/social_manager.h"
 #include "game/ui/framework/dialog_menu.h"
@@ -35,14 +34,9 @@
 #include "game/ui/menus/credits_menu.h"
 #include "game/ui/menus/rate_menu.h"
 
-using ZXAds::AdPlacement;
-using ZXAds::AdsController;
-
 namespace {
 
 constexpr int kMostStars = 3;
-constexpr int kScorePerStar = 5000;
-constexpr int kGoldPerStar = 200;
 constexpr int kScorePerExperience = 1000;
 constexpr char kVictoryCountKey[] = "victory_count";
 constexpr char kHasRatedKey[] = "show_rate_menu";
@@ -75,12 +69,6 @@ bool IsRatingDue() {
   if (IntroController::IsInScene() || PlayerPrefsManager::GetBool(kHasRatedKey, false)) return false;
   const int interval = RemoteSettingsConfig::Values().RateMenuExperimentDelay;
   return interval == -1 || (interval != 0 && PlayerPrefsManager::GetInt(kVictoryCountKey, 0) % interval == 0);
-}
-
-// Negative while the last doubled reward is too recent for another.
-float SecondsSinceDoublingIsDue() {
-  const float sinceLast = TimeUtilities::GetTotalSeconds2017() - PlayerPrefsManager::GetFloat("x2_ads_last_time", 0);
-  return sinceLast - RemoteSettingsConfig::Values().X2AdsDelayTime;
 }
 
 }  // namespace
@@ -150,7 +138,7 @@ void GamePlayManager::EnterWin() {
   healthAtWin = TruncateToInt(playerController->Health());
   Rate();
   if (!IntroController::IsInScene()) RecordWin();
-  MoneySystem::Instance().AddGolds(tempCurrentGolds + numberOfStars * kGoldPerStar);
+  MoneySystem::Instance().AddGolds(tempCurrentGolds + numberOfStars * VictoryMenu::kGoldPerStar);
   MoneySystem::Instance().AddRubys(tempCurrentRubys);
   playerController->PlayAnimationVictory();
   StartRoutine(Celebrate());
@@ -175,9 +163,9 @@ void GamePlayManager::RecordWin() {
   const int level = PlayerPrefsManager::GetSelectedLevel();
   const int newStars = LevelManager::IsNewRecord(stage, level, numberOfStars) ? numberOfStars : -1;
   PlayerPrefsManager::SetLastFinishedLevelInfo({stage, level, newStars, false});
-  const int score = Score() + numberOfStars * kScorePerStar;
-  LevelManager::SaveIfNewRecord(stage, level, score, tempCurrentGolds + numberOfStars * kGoldPerStar, tempCurrentRubys,
-                                numberOfStars);
+  const int score = Score() + numberOfStars * VictoryMenu::kScorePerStar;
+  LevelManager::SaveIfNewRecord(stage, level, score, tempCurrentGolds + numberOfStars * VictoryMenu::kGoldPerStar,
+                                tempCurrentRubys, numberOfStars);
   LevelManager::SaveLevelCompleted();
   ReportExperience(score);
   ReportProgress();
@@ -219,8 +207,7 @@ void GamePlayManager::AskForRating() {
 
 void GamePlayManager::OfferDoubleForWin() {
   const Delegate<bool> goOn{this, [this](bool isDoubled) { StartRoutine(ShowVictoryMenu(isDoubled)); }};
-  if (!IntroController::IsInScene() && SecondsSinceDoublingIsDue() > 0 &&
-      AdsController::IsAdsLoaded(AdPlacement::X2Victory)) {
+  if (!IntroController::IsInScene() && DoubleReward::IsOfferedForWin()) {
     DoubleRewardMenu::Show(tempCurrentGolds, tempCurrentRubys, goOn);
   } else {
     goOn(false);
@@ -247,7 +234,7 @@ void GamePlayManager::EnterGameOver() {
   ReportExperience(Score());
 
   const Delegate<bool> goOn{this, [this](bool isDoubled) { StartRoutine(ShowGameOverMenu(isDoubled)); }};
-  if (!isIntro && SecondsSinceDoublingIsDue() >= 0 && AdsController::IsAdsLoaded(AdPlacement::X2GameOver)) {
+  if (!isIntro && DoubleReward::IsOfferedForLoss()) {
     DoubleRewardMenu::Show(tempCurrentGolds, tempCurrentRubys, goOn);
   } else {
     goOn(false);
