@@ -53,7 +53,8 @@ TEST_F(Hud, EnergyCellsRoundHalvesToEven) {
   GamePlayMenu::Instance()->SetActiveEnergyUI(true);
   for (const auto& [energy, lit] : {std::pair{75.f, 8}, {25.f, 2}, {100.f, 10}, {0.f, 0}}) {
     GamePlayMenu::Instance()->SetEnergyProgress(energy, 100);
-    EXPECT_EQ(std::ranges::count_if(Part("Vision/Battery")->Children(), [](auto& cell) { return cell->IsActive(); }), lit);
+    EXPECT_EQ(std::ranges::count_if(Part("Vision/Battery")->Children(), [](auto& cell) { return cell->IsActive(); }),
+              lit);
   }
 }
 

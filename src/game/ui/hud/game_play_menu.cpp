@@ -77,7 +77,7 @@ void GamePlayMenu::OnStart() {
 
 void GamePlayMenu::OnPause() {
   const Ref<GamePlayManager> level = FindFirst<GamePlayManager>();
-  if (!level || IntroController::IsInScene()) return;
+  if (!level || level->HasEnded() || IntroController::IsInScene()) return;
   PauseMenu::Show();
   level->Pause(true);
 }

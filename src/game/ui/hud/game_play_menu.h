@@ -22,7 +22,7 @@ class GamePlayMenu : public SimpleMenu<GamePlayMenu> {
  public:
   void Describe(Fields& fields) override;
   void OnBackPressed() override { OnPause(); }
-  // The intro level cannot be paused.
+  // Neither the intro level nor one that has ended can be paused.
   void OnPause();
   void ReloadCurrentWeapon();
 
