@@ -1,3 +1,4 @@
-#include "engine/scene/component.h"
+#include "game/minigame/halloween_panel.h"
+#include "game/minigame/reward_manager.h"
 
-void RegisterMiniGameComponents() {}
+void RegisterMiniGameComponents() { RegisterComponents<HalloweenPanel, minigame::RewardManager>(); }

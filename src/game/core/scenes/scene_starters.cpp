@@ -6,6 +6,7 @@
 #include "game/core/player_prefs_manager.h"
 #include "game/core/scenes/scene_loader.h"
 #include "game/core/sound/sound_manager.h"
+#include "game/minigame/reward_manager.h"
 #include "game/services/one_tracker.h"
 #include "game/ui/equip/equip_menu.h"
 #include "game/ui/menus/stage_menu.h"
@@ -13,13 +14,14 @@
 namespace {
 
 void PayMiniGameReward() {
-  const int id = PlayerPrefsManager::GetInt("REWARD_KEY");
-  if (id == 0) return;
-  const int amount = PlayerPrefsManager::GetInt("REWARD_VALUE");
-  if (id == 1) MoneySystem::Instance().AddGolds(amount);
-  if (id == 2) MoneySystem::Instance().AddRubys(amount);
-  PlayerPrefsManager::SetInt("REWARD_KEY", 0);
-  PlayerPrefsManager::SetInt("REWARD_VALUE", 0);
+  using minigame::REWARD_ID, minigame::RewardManager;
+  const REWARD_ID id = RewardManager::GetCurretRewardId();
+  if (id == REWARD_ID::NONE) return;
+  const int amount = RewardManager::GetCurrentRewardValue();
+  if (id == REWARD_ID::GOLD) MoneySystem::Instance().AddGolds(amount);
+  if (id == REWARD_ID::RUBY) MoneySystem::Instance().AddRubys(amount);
+  RewardManager::SetRewardKey(REWARD_ID::NONE);
+  RewardManager::SetRewardValue(0);
 }
 
 void SetNextLevel() {

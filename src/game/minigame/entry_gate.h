@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/remote/remote_settings_config.h"
+
+namespace minigame {
+
+// The rule that every way into the mini-game follows: a few free turns, and after them a cool-down from the end of each
+// round. `EntryGate()` has the remote settings' values.
+struct EntryGate {
+  // Starts the cool-down.
+  static void MarkRoundEnd();
+
+  int FreeTurn() const;
+  void SetFreeTurn(int turns) const;
+  double TimeSinceLastPlaying() const;
+  bool CanPlay() const { return FreeTurn() > 0 || TimeSinceLastPlaying() >= delaySeconds; }
+  // What is left of the cool-down, as "01:02:03".
+  std::string CoolDownText() const;
+  // Spends a free turn, if there is one, and leaves for the mini-game. Only the first call in a scene counts.
+  void Enter() const;
+
+  // What a new player starts with.
+  int freeTurns = RemoteSettingsConfig::Values().MiniGameFreeTurn;
+  float delaySeconds = static_cast<float>(RemoteSettingsConfig::Values().MiniGameDelayTime);
+};
+
+}  // namespace minigame

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <vector>
+
+#include "game/core/singleton.h"
+
+namespace minigame {
+
+class Reward;
+
+// What a round can win. The numbers are stored, and the main menu pays only gold and rubies.
+enum class REWARD_ID { NONE, GOLD, RUBY, HEATH, AK47, FLAMEGUN, BLADEGUN, SHOTGUN, CHAINSAW, ROCKET, MINIGUN };
+ENUM_NAMES(REWARD_ID, NONE, GOLD, RUBY, HEATH, AK47, FLAMEGUN, BLADEGUN, SHOTGUN, CHAINSAW, ROCKET, MINIGUN)
+
+// Lists the gifts that the boxes may hold, and keeps a round's winnings in the save until the main menu has paid them.
+class RewardManager : public InstanceManager<RewardManager> {
+ public:
+  static REWARD_ID GetCurretRewardId();
+  static int GetCurrentRewardValue();
+  static void SetRewardKey(REWARD_ID id);
+  static void SetRewardValue(int value);
+
+  void Describe(Fields& fields) override { fields.Optional("giftPrefabs", giftPrefabs); }
+
+  std::vector<Template> giftPrefabs;
+};
+
+}  // namespace minigame
