@@ -94,6 +94,15 @@ TEST_F(Hud, AGrenadeIsDraggedOntoTheFieldAndThenRecharges) {
   EXPECT_FALSE(slot->IsEnable());
 }
 
+TEST_F(Hud, ATappedGrenadeIsThrownByTheNextTap) {
+  FindFirst<InGameItemList>()->PlayRecuperateEffect(0, 0);
+  Tap("InGameItemList.itemSlots[0]");
+  driver.Wait(0.3);
+  driver.Tap(Target::At({900, 600}));
+  driver.Step(3);
+  EXPECT_TRUE(FindFirst<BaseGrenade>());
+}
+
 TEST_F(Hud, AKillPaysAComboBonusAndTheLabelEndsOnTheScore) {
   ASSERT_TRUE(driver.WaitUntil([] { return bool(FindFirst<BaseEnemy>()); }, 20));
   const Ref<BaseEnemy> zombie = FindFirst<BaseEnemy>();
