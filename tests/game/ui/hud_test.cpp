@@ -94,10 +94,13 @@ TEST_F(Hud, AGrenadeIsDraggedOntoTheFieldAndThenRecharges) {
   EXPECT_FALSE(slot->IsEnable());
 }
 
-TEST_F(Hud, ATappedGrenadeIsThrownByTheNextTap) {
+TEST_F(Hud, ATappedGrenadeIsPutBackByAnotherTapOrThrownByOneOnTheField) {
   FindFirst<InGameItemList>()->PlayRecuperateEffect(0, 0);
-  Tap("InGameItemList.itemSlots[0]");
-  driver.Wait(0.3);
+  for (const ATTACK_MODE mode : {ATTACK_MODE::GRENADE, ATTACK_MODE::GUN, ATTACK_MODE::GRENADE}) {
+    Tap("InGameItemList.itemSlots[0]");
+    driver.Wait(0.3);
+    EXPECT_EQ(hero->attackMode, mode);
+  }
   driver.Tap(Target::At({900, 600}));
   driver.Step(3);
   EXPECT_TRUE(FindFirst<BaseGrenade>());

@@ -1,5 +1,6 @@
 #include "game/ui/hud/in_game_item_list.h"
 
+#include "engine/input/gestures.h"
 #include "game/core/events.h"
 #include "game/player/grenades/base_grenade.h"
 #include "game/player/player_controller.h"
@@ -57,6 +58,17 @@ Routine InGameItemSlot::Recharge(float time) {
 }
 
 void InGameItemSlot::OnItemSlotClick() {
+  if (!wasActiveWhenPressed) StartRoutine(ChooseAfterRelease());
+}
+
+// To the hero, a release on the slot puts the grenade back, so he must have seen this tap's before he is given it.
+Routine InGameItemSlot::ChooseAfterRelease() {
+  do co_await EndOfFrame();
+  while (Gestures::Current() && Gestures::Current()->kind != GestureKind::UpOverUi);
+  Choose();
+}
+
+void InGameItemSlot::Choose() {
   if (isEnable) onItemSlotClickListener(pos);
 }
 

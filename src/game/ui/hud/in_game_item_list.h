@@ -8,8 +8,9 @@
 
 class BaseGrenade;
 
-// One grenade's place on the HUD. Once it has recharged, a tap or the start of a drag takes the grenade in hand.
-class InGameItemSlot : public Component, public DragHandler {
+// One grenade's place on the HUD. Once it has recharged, a tap or the start of a drag takes the grenade in hand,
+// and another tap puts it back.
+class InGameItemSlot : public Component, public PointerDownHandler, public DragHandler {
  public:
   void Describe(Fields& fields) override;
 
@@ -25,12 +26,15 @@ class InGameItemSlot : public Component, public DragHandler {
   void PlayRecuperateEffect(float time);
 
   void OnItemSlotClick();
-  void OnBeginDrag(const PointerEvent&) override { OnItemSlotClick(); }
+  void OnPointerDown(const PointerEvent&) override { wasActiveWhenPressed = isActive; }
+  void OnBeginDrag(const PointerEvent&) override { Choose(); }
   void OnDrag(const PointerEvent&) override;
 
   Delegate<int> onItemSlotClickListener;
 
  private:
+  void Choose();
+  Routine ChooseAfterRelease();
   Routine Recharge(float time);
   void ShowLights(bool overlay, bool indicator);
 
@@ -41,6 +45,7 @@ class InGameItemSlot : public Component, public DragHandler {
   Ref<SceneObject> activeIndicator;
   bool isActive = false;
   bool isEnable = false;
+  bool wasActiveWhenPressed = false;
   int pos = 0;
   RoutineHandle recharging;
 };
