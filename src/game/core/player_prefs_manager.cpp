@@ -96,7 +96,9 @@ LastFinishedLevelInfo GetLastFinishedLevelInfo() {
   }
 }
 void SetLastFinishedLevelInfo(const LastFinishedLevelInfo& info) {
-  SetString("LAST_FINISHED_LEVEL_INFO", nlohmann::json(info).dump());
+  const nlohmann::ordered_json json{
+      {"stage", info.stage}, {"level", info.level}, {"star", info.star}, {"IsActived", info.IsActived}};
+  SetString("LAST_FINISHED_LEVEL_INFO", json.dump());
 }
 
 int GetTutChainIndex() { return GetInt("TUT_CHAIN_INDEX"); }

@@ -13,7 +13,9 @@ void EnvironmentManager::Describe(Fields& fields) {
   fields.Required("fogSpawnPosition", fogSpawnPosition);
   fields.Required("snowPrefab", snowPrefab);
   fields.Required("snowSpawnPosition", snowSpawnPosition);
+  fields.Optional("LightingCameraColor", LightingCameraColor);
   fields.State("currentEnvironmentType", currentEnvironmentType);
+  fields.Method("EnableEnvironment", &EnvironmentManager::EnableEnvironment);
 }
 
 // The weather is not taken from the pool, which a revive would empty of it.
