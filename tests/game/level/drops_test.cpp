@@ -72,6 +72,7 @@ TEST_F(Drops, ABadTableIsLoggedAndEmpty) {
 TEST_F(Drops, EveryLevelWithoutABossIsInTheTable) {
   for (const std::string& name : Content::ListYaml("levels")) {
     const int levelNumber = std::stoi(name.substr(2));
-    if (levelNumber != 16) EXPECT_FALSE(DataManager::Instance().GetDropItemLogics(name[0] - '0', levelNumber).empty()) << name;
+    if (levelNumber != 16)
+      EXPECT_FALSE(DataManager::Instance().GetDropItemLogics(name[0] - '0', levelNumber).empty()) << name;
   }
 }

@@ -127,9 +127,10 @@ TEST_F(GamePlay, AThemeIsIntroducedOnceAndALearnedHintHoldsNothingUp) {
 }
 
 TEST_F(GamePlay, ALevelThatCannotBeBuiltLeadsToTheMainMenu) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"7", "Stage 7 empty"}, {"1", "Stage 1 Level 40 empty"}, {"2", "Stage 2 Level 40 has no enemy waves"},
-      {"1x", "Stage 0 empty"}};
+  const std::pair<const char*, const char*> cases[] = {{"7", "Stage 7 empty"},
+                                                       {"1", "Stage 1 Level 40 empty"},
+                                                       {"2", "Stage 2 Level 40 has no enemy waves"},
+                                                       {"1x", "Stage 0 empty"}};
   for (const auto& [stage, error] : cases) {
     Restart();
     log.clear();

@@ -48,7 +48,8 @@ children:
 
   void Until(const std::function<bool()>& condition) {
     for (int frame = 0; !condition(); ++frame) {
-      if (frame * Time::kStep > 60) throw std::runtime_error("it never happened; the level is in " + (level ? level->StateId() : "no state"));
+      if (frame * Time::kStep > 60)
+        throw std::runtime_error("it never happened; the level is in " + (level ? level->StateId() : "no state"));
       Step();
     }
   }

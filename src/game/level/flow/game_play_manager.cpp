@@ -58,6 +58,7 @@ void GamePlayManager::Describe(Fields& fields) {
   fields.State("isRevived", isRevived);
   fields.Method("ShowPauseMenu", &GamePlayManager::ShowPauseMenu);
   fields.Method("SpeedUp", &GamePlayManager::SpeedUp);
+  fields.Method("RevivePlayer", &GamePlayManager::RevivePlayer);
 }
 
 void GamePlayManager::InitStates() {
