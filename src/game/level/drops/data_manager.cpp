@@ -63,20 +63,20 @@ DataManager::DataManager() {
   try {
     const Json table = Json::parse(CommonHelper::GetJsonTextFromResourcesFolder(path).value_or(""));
     for (const auto& [level, logics] : table.get_ref<const Json::object_t&>()) {
-      auto& make = itemLogicsAllLevels[level] = [json = logics] { return ReadLogics(json); };
+      auto& make = ItemLogicsOfAllLevels[level] = [json = logics] { return ReadLogics(json); };
       // Once now, so that a mistake shows at once and not in the level that has it.
       make();
     }
   } catch (const std::exception& error) {
     Log::Error("{} cannot be read: {}", path, error.what());
-    itemLogicsAllLevels.clear();
+    ItemLogicsOfAllLevels.clear();
   }
 }
 
 DropItemLogics DataManager::GetDropItemLogics(int stage, int level) const {
   const auto found =
-      itemLogicsAllLevels.find(fmt::format(GlobalConfigs::ITEM_DROP_KEY, TwoDigits(stage), TwoDigits(level)));
-  if (found != itemLogicsAllLevels.end()) return found->second();
+      ItemLogicsOfAllLevels.find(fmt::format(GlobalConfigs::ITEM_DROP_KEY, TwoDigits(stage), TwoDigits(level)));
+  if (found != ItemLogicsOfAllLevels.end()) return found->second();
   Log::Error("Can't find any item logics on stage level: {}-{}", stage, level);
   return {};
 }

@@ -17,7 +17,6 @@ class DataManager : public Singleton<DataManager> {
 
   // Set by the main menu, so that its splash advert shows once a run.
   bool isShowedSplashAds = false;
-
- private:
-  std::map<std::string, std::function<DropItemLogics()>> itemLogicsAllLevels;
+  // By a key such as "S01-03", what makes that level's logics.
+  std::map<std::string, std::function<DropItemLogics()>> ItemLogicsOfAllLevels;
 };
