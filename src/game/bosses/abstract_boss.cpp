@@ -27,7 +27,7 @@ void AbstractBoss::CacheData() {
 
 void AbstractBoss::OnStart() {
   BaseEnemy::OnStart();
-  GamePlayMenu::SetActiveBossHealthBar(true);
+  ShowOnHud(true);
   TriggerEventBossHealthChange();
 }
 
@@ -49,8 +49,12 @@ void AbstractBoss::SpawnGoldReward(float hp) {
   if (goldRewardDropEffect) goldRewardDropEffect->Emit(1);
 }
 
-void AbstractBoss::TriggerEventBossHealthChange() {
-  GlobalEventsTrigger::TriggerEventBossHealthChange(maxHealth, health);
+void AbstractBoss::ShowOnHud(bool show) const {
+  if (const auto hud = GamePlayMenu::Instance(); hud && IsMainBoss) hud->SetActiveBossHealthBar(show);
+}
+
+void AbstractBoss::TriggerEventBossHealthChange() const {
+  if (IsMainBoss) GlobalEventsTrigger::TriggerEventBossHealthChange(maxHealth, health);
 }
 
 void AbstractBoss::OnEnterFreezeState() {

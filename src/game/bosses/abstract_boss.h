@@ -36,7 +36,9 @@ class AbstractBoss : public BaseEnemy, public IBoss {
 
   void OnStart() override;
   void CacheData() override;
-  virtual void TriggerEventBossHealthChange();
+  // The HUD's bar is the main boss's alone.
+  void ShowOnHud(bool show) const;
+  void TriggerEventBossHealthChange() const;
 
   void OnEnterFreezeState() override;
   Routine Freezing() override;

@@ -1,7 +1,5 @@
 #include "game/bosses/blood_devil.h"
 
-#include "game/ui/hud/game_play_menu.h"
-
 void Slashes::DescribeIn(Fields& fields) {
   fields.Optional("damageNormal", damageNormal);
   fields.Optional("shakeCameraAmplitude", jolt.amplitude);
@@ -77,7 +75,7 @@ void Boss01BloodDevil::OnUnFreeze() {
 
 void Boss01BloodDevil::OnEnterDeathState() {
   AbstractBoss::OnEnterDeathState();
-  GamePlayMenu::SetActiveBossHealthBar(false);
+  ShowOnHud(false);
   PlaySound(soundDeath);
 }
 

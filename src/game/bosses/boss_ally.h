@@ -34,7 +34,6 @@ class BossAlly : public Fighter {
 
  private:
   void ActiveBoss() override { this->SetActiveAnimation(false); }
-  void TriggerEventBossHealthChange() override {}
   void OpenStunWindow() override {}
 
   void ChangeToStateActive() {

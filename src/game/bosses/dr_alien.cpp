@@ -33,6 +33,7 @@ void BossDrAlien::Describe(Fields& fields) {
   fields.Optional("healthDecreasePercentWhenAllyDead", healthDecreasePercentWhenAllyDead);
   fields.Optional("soundSummon", soundSummon);
   fields.Optional("soundShootMissile", soundShootMissile);
+  fields.Optional("soundAllyDead", soundAllyDead);
   fields.State("allySummonCounts", allySummonCounts);
   fields.State("currenBossAlly", currenBossAlly);
   fields.Method("ResetSummonAllyPermission", &BossDrAlien::ResetSummonAllyPermission);
@@ -103,6 +104,8 @@ void BossDrAlien::SpawnAlly() {
 }
 
 void BossDrAlien::OnAllyDead() {
+  if (IsGone()) return;
+  PlaySound(soundAllyDead);
   TakeDamage(maxHealth / 100 * healthDecreasePercentWhenAllyDead, {});
   if (allySummonCounts < totalAllys) CallLater("ResetSummonAllyPermission", waitingTimeAfterAllyDead);
 }

@@ -2,8 +2,8 @@
 
 #include "game/bosses/iron_man.h"
 
-// Doctor Quorble, the final boss. Whenever he may, he summons the next of four allies; otherwise he fires missiles. Each
-// ally's death wounds him. Beaten, he drifts to the middle of the stage to die, and takes his ally with him.
+// Doctor Quorble, the final boss. Whenever he may, he summons the next of four allies; otherwise he fires missiles.
+// Each ally's death wounds him. Beaten, he drifts to the middle of the stage to die, and takes his ally with him.
 class BossDrAlien : public MissileBoss {
  public:
   void Describe(Fields& fields) override;
@@ -43,7 +43,7 @@ class BossDrAlien : public MissileBoss {
   float summonDuration = 5;
   float waitingTimeAfterAllyDead = 7;
   float healthDecreasePercentWhenAllyDead = 15;
-  AudioClipExtend soundSummon, soundShootMissile;
+  AudioClipExtend soundSummon, soundShootMissile, soundAllyDead;
 
   bool IsCanSummonAlly = true;
   int allySummonCounts = 0;

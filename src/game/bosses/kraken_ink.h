@@ -5,7 +5,8 @@
 #include "engine/render/sprite.h"
 #include "game/core/singleton.h"
 
-// The canvas on which Captain Layover's ink lands. It outlives him, and a stain stays until its own template removes it.
+// The canvas on which Captain Layover's ink lands. It outlives him, and a stain stays until its own template removes
+// it.
 class BossKrakenInkSpawner : public InstanceManager<BossKrakenInkSpawner> {
  public:
   void Describe(Fields& fields) override;

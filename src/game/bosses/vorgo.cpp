@@ -80,7 +80,9 @@ void BossVorgo::AddSkills(BossPhase& table) {
   const auto throwing = [this](int level) {
     return [this, level] { return DoAttackThrowing(GetThrowingLevel(level), throwingPath); };
   };
-  const auto shooting = [this](int level) { return [this, level] { return DoAttackShooting(GetShootingLevel(level)); }; };
+  const auto shooting = [this](int level) {
+    return [this, level] { return DoAttackShooting(GetShootingLevel(level)); };
+  };
   table.AddAttackMethod(NORMAL_THROW_LEVEL_1, throwing(1));
   table.AddAttackMethod(NORMAL_THROW_LEVEL_2, throwing(2));
   table.AddAttackMethod(NORMAL_THROW_LEVEL_3, throwing(3));
