@@ -117,6 +117,8 @@ Vec2 Driver::Find(const Target& target) {
 void Driver::Press(const Target& target) {
   if (finger) throw Failure("the finger is already down");
   finger = Find(target);
+  // The reference player may have had it on the screen.
+  Input::Queue({Touch::Phase::Cancel, 0, *finger});
   Input::Queue({Touch::Phase::Down, 0, *finger});
   Step();
 }
