@@ -1,16 +1,18 @@
 # make               build the game and the scripted player into build/release
 # make run           build and play (ARGS="--fullscreen" passes options)
 # make test          build and run every test (PRESET=dev, sanitize or tsan picks another build)
+# make fuzz          fuzz what comes from outside, FUZZ_SECONDS each (-j3 runs them side by side)
 # make install       install under PREFIX
 # make format        format the sources; make check-format only checks
 
 PRESET ?= release
 PREFIX ?= /usr/local
+FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = find $(wildcard src tools tests) \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all run test install format check-format packages clean
+.PHONY: all run test fuzz fuzzers install format check-format packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS) --target programs
@@ -21,6 +23,18 @@ run: all
 test: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
+
+fuzz: fuzz-save fuzz-settings fuzz-reply
+
+fuzzers: packages
+	cmake --preset sanitize
+	cmake --build build/sanitize --parallel $(JOBS) --target save_fuzzer settings_fuzzer reply_fuzzer
+
+# What a fuzzer finds, crashes included, stays in build/fuzz.
+fuzz-%: fuzzers
+	mkdir -p build/fuzz/$*
+	build/sanitize/$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=tests/fuzz/json.dict -artifact_prefix=build/fuzz/$*- \
+	  build/fuzz/$* tests/fuzz/$*
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/render/scene_drawer.h"
 #include "engine/time/time.h"
+#include "platform/files.h"
 #include "platform/graphics.h"
 
 namespace playtest {
@@ -68,6 +69,16 @@ void Driver::Quit() {
   if (preferences && !preferences->SaveNow()) throw Failure("the save could not be written");
   preferences.emplace(options.saveDirectory.empty() ? temporary.Path() : options.saveDirectory);
   ThrowIfFaulted();
+}
+
+void Driver::CopySave(const std::filesystem::path& file) {
+  const auto save = platform::ParsePreferences(platform::ReadFile(file).value_or(""));
+  if (!save) throw Failure(fmt::format("{} is not a save", file.string()));
+  for (const auto& [key, value] : save->values) {
+    if (const int* number = std::get_if<int>(&value)) preferences->SetInt(key, *number);
+    if (const double* number = std::get_if<double>(&value)) preferences->SetFloat(key, *number);
+    if (const std::string* text = std::get_if<std::string>(&value)) preferences->SetString(key, *text);
+  }
 }
 
 void Driver::SetAdMode(platform::HouseAds::Mode mode) {

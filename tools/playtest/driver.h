@@ -81,6 +81,8 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
   platform::Preferences& Preferences() { return *preferences; }
+  // Stores every value of that prefs.json, which is left as it is.
+  void CopySave(const std::filesystem::path& file);
   platform::Clock& Clock() { return clock; }
   // How ads go from now on, across restarts too.
   void SetAdMode(platform::HouseAds::Mode mode);

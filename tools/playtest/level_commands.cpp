@@ -41,6 +41,20 @@ void OpenStage(Driver& driver, int stage) {
   driver.Release();
 }
 
+void Enter(Driver& driver, Words& words) {
+  const int stage = TruncateToInt(words.TakeNumber());
+  EnterLevel(driver, stage, TruncateToInt(words.TakeNumber()));
+}
+
+void Autoplay(Driver& driver, Words& words) {
+  using enum ReferencePlayer::Mode;
+  const std::string word = words.Take();
+  if (word != "on" && word != "off" && word != "watch") throw Failure("expected on, off or watch");
+  driver.Extension<ReferencePlayer>().mode = word == "on" ? Fight : word == "watch" ? Watch : Off;
+}
+
+}  // namespace
+
 void MoveTowardsLevel(Driver& driver, int stage, int level) {
   const auto menus = MenuManager::Instance();
   const auto front = menus && Scenes::ActiveName() == "MainMenu" ? menus->FrontScreen() : nullptr;
@@ -57,20 +71,6 @@ void MoveTowardsLevel(Driver& driver, int stage, int level) {
   }
   driver.Back();
 }
-
-void Enter(Driver& driver, Words& words) {
-  const int stage = TruncateToInt(words.TakeNumber());
-  EnterLevel(driver, stage, TruncateToInt(words.TakeNumber()));
-}
-
-void Autoplay(Driver& driver, Words& words) {
-  using enum ReferencePlayer::Mode;
-  const std::string word = words.Take();
-  if (word != "on" && word != "off" && word != "watch") throw Failure("expected on, off or watch");
-  driver.Extension<ReferencePlayer>().mode = word == "on" ? Fight : word == "watch" ? Watch : Off;
-}
-
-}  // namespace
 
 void EnterLevel(Driver& driver, int stage, int level) {
   driver.App();

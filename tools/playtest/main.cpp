@@ -7,6 +7,7 @@
 #include "platform/window.h"
 #include "playtest/check.h"
 #include "playtest/gallery.h"
+#include "playtest/monkey.h"
 #include "playtest/script.h"
 
 namespace {
@@ -59,6 +60,21 @@ void AddGallery(CLI::App& tool, const Options& options) {
   });
 }
 
+void AddMonkey(CLI::App& tool, const Options& options) {
+  CLI::App* mode = tool.add_subcommand("monkey", "Play at random, looking for faults");
+  const CLI::Option* minutes = mode->add_option("--minutes", "Of game time")->required()->check(CLI::PositiveNumber);
+  const CLI::Option* save = mode->add_option("--from", "A prefs.json to start from")->check(CLI::ExistingFile);
+  mode->callback([&options, minutes, save] {
+    Driver driver(options);
+    if (*save) driver.CopySave(save->as<std::string>());
+    Monkey monkey(driver);
+    monkey.Play(minutes->as<double>());
+    driver.Quit();
+    fmt::print("{}monkey: {} inputs, {} faults\n", monkey.Coverage(), monkey.inputs, monkey.faults);
+    if (monkey.faults > 0) throw CLI::RuntimeError();
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,11 +85,14 @@ int main(int argc, char** argv) {
   AddRun(tool, options);
   AddCheck(tool, options);
   AddGallery(tool, options);
+  AddMonkey(tool, options);
   try {
     tool.parse(argc, argv);
     return EXIT_SUCCESS;
   } catch (const CLI::Success& request) {
     return tool.exit(request);
+  } catch (const CLI::RuntimeError&) {
+    return EXIT_FAILURE;
   } catch (const std::exception& error) {
     std::fflush(stdout);
     fmt::print(stderr, "{}\n", error.what());
