@@ -33,8 +33,8 @@ fuzzers: packages
 # What a fuzzer finds, crashes included, stays in build/fuzz.
 fuzz-%: fuzzers
 	mkdir -p build/fuzz/$*
-	build/sanitize/$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=tests/fuzz/json.dict -artifact_prefix=build/fuzz/$*- \
-	  build/fuzz/$* tests/fuzz/$*
+	build/sanitize/$*_fuzzer -max_total_time=$(FUZZ_SECONDS) -dict=tests/fuzz/json.dict -print_funcs=0 \
+	  -artifact_prefix=build/fuzz/$*- build/fuzz/$* tests/fuzz/$*
 
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)

@@ -9,6 +9,7 @@
 #include "engine/device.h"
 #include "game/core/events.h"
 #include "game/core/game_config.h"
+#include "game/core/helpers/json.h"
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(LastFinishedLevelInfo, stage, level, star, IsActived)
 
@@ -90,7 +91,7 @@ void SetStageOpened(int stage) { SetInt(StageOpenedKey(stage), 1); }
 
 LastFinishedLevelInfo GetLastFinishedLevelInfo() {
   try {
-    return nlohmann::json::parse(GetString("LAST_FINISHED_LEVEL_INFO", "{}")).get<LastFinishedLevelInfo>();
+    return MyJsonHelper::ParseUntrusted(GetString("LAST_FINISHED_LEVEL_INFO", "{}")).get<LastFinishedLevelInfo>();
   } catch (const nlohmann::json::exception&) {
     return {};
   }

@@ -121,6 +121,14 @@ TEST_F(RemoteEndpoint, EveryFailureLeavesTheGoodCacheInUse) {
   expectCache("Try to load from cache");
 }
 
+TEST_F(RemoteEndpoint, HugeNumbersAndEndlessNestingDoNoHarm) {
+  const std::string nesting = std::string(200'000, '[') + std::string(200'000, ']');
+  Answer(200, Encrypted(R"({"GameSettings": {"cost_hint": 1e39, "cost_clean": -4294967295}, "x": )" + nesting + "}"));
+  Run();
+  EXPECT_EQ(manager->gameSettings.cost_hint, std::numeric_limits<int>::max());
+  EXPECT_EQ(manager->gameSettings.cost_clean, std::numeric_limits<int>::min());
+}
+
 TEST_F(RemoteEndpoint, FramesGoOnWhileTheServerHangs) {
   std::unique_lock hang(serving);
   Begin();

@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "game/core/helpers/clocks.h"
+#include "game/core/helpers/json.h"
 #include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
 #include "platform/build_info.h"
@@ -40,7 +41,7 @@ std::string Decrypt(const std::string& text) {
 }
 
 RemoteServerBase::Sections ParseSections(const std::string& text) {
-  const auto root = nlohmann::json::parse(text, nullptr, false);
+  const auto root = MyJsonHelper::ParseUntrusted(text, /*allowExceptions=*/false);
   if (!root.is_object()) throw std::runtime_error("the reply is not a JSON object");
   RemoteServerBase::Sections sections;
   for (const auto& [key, value] : root.items()) {

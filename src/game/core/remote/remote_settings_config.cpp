@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device.h"
+#include "game/core/helpers/json.h"
 
 namespace {
 
 void ReadFirstTimePack(RemoteValues& values, const std::string& text) {
   if (text.empty()) return;
   try {
-    const auto pack = nlohmann::json::parse(text);
+    const auto pack = MyJsonHelper::ParseUntrusted(text);
     if (pack.is_null()) return;
     std::tie(values.FirstTimePurchaseGolds, values.FirstTimePurchaseRuby) =
         std::pair(pack.value("gold", 0), pack.value("ruby", 0));

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/device.h"
+#include "game/core/helpers/json.h"
 #include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_server.h"
@@ -36,7 +37,7 @@ constexpr int kDefaultCoin = 250;
 // A member that is null keeps its default, as a missing one does.
 template <class T>
 std::optional<T> ParseSection(const std::string& text) {
-  auto tree = nlohmann::json::parse(text);
+  auto tree = MyJsonHelper::ParseUntrusted(text);
   if (tree.is_null()) return std::nullopt;
   std::erase_if(tree.get_ref<nlohmann::json::object_t&>(), [](const auto& member) { return member.second.is_null(); });
   return tree.get<T>();
@@ -45,7 +46,7 @@ std::optional<T> ParseSection(const std::string& text) {
 // A version may come bare, as well as quoted.
 template <>
 std::optional<std::string> ParseSection(const std::string& text) {
-  const auto tree = nlohmann::json::parse(text, nullptr, false);
+  const auto tree = MyJsonHelper::ParseUntrusted(text, /*allowExceptions=*/false);
   return tree.is_string() ? tree.get<std::string>() : text;
 }
 

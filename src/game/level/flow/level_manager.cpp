@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/core/game_config.h"
+#include "game/core/helpers/json.h"
 #include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
 
@@ -18,9 +19,9 @@ constexpr char kUnreadableCopyKey[] = "STAGE_DATA_UNREADABLE";
 std::optional<StageDataCollection> Parse(const std::string& text) try {
   StageDataCollection all;
   if (TextUtil::Empty(text)) return all;
-  for (const Json& stage : Json::parse(text).value("stageData", Json::array())) {
+  for (const auto& stage : MyJsonHelper::ParseUntrusted(text).value("stageData", nlohmann::json::array())) {
     StageData& data = all.stageData.emplace_back(StageData{stage.value("index", 0), {}});
-    for (const Json& level : stage.value("levelData", Json::array())) {
+    for (const auto& level : stage.value("levelData", nlohmann::json::array())) {
       data.levelData.push_back({level.value("index", 0), level.value("score", 0), level.value("golds", 0),
                                 level.value("rubys", 0), level.value("stars", 0)});
     }
