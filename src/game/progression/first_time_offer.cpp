@@ -6,15 +6,11 @@
 #include "game/progression/in_app_purchase_manager.h"
 #include "game/services/one_tracker.h"
 
-namespace {
-
-std::string Shortened(int amount) {
+std::string ShortenedAmount(int amount) {
   if (amount > 1'000'000 && amount % 1'000'000 == 0) return fmt::format("{}m", amount / 1'000'000);
   if (amount > 1'000 && amount % 1'000 == 0) return fmt::format("{}k", amount / 1'000);
   return std::to_string(amount);
 }
-
-}  // namespace
 
 void FirstTimePurchasePanel::Describe(Fields& fields) {
   fields.Required("btnPurchase", btnPurchase);
@@ -108,14 +104,12 @@ void PurchaseDialog::Describe(Fields& fields) {
 void PurchaseDialog::OnStart() {
   btnBuy->onClick.Add(this, &PurchaseDialog::Take);
   btnClose->onClick.Add(this, &PurchaseDialog::Hide);
-  txtGolds->text = Shortened(RemoteSettingsConfig::Values().FirstTimePurchaseGolds);
+  txtGolds->text = ShortenedAmount(RemoteSettingsConfig::Values().FirstTimePurchaseGolds);
   txtRuby->text = std::to_string(RemoteSettingsConfig::Values().FirstTimePurchaseRuby);
 }
 
 void PurchaseDialog::Take() {
-  if (!InAppPurchaseManager::HasTakenFirstTimePack()) {
-    InAppPurchaseManager::OnCompletePurchaseItem(InAppPurchaseManager::PRODUCT_FIRST_TIME_PURCHASE);
-  }
+  InAppPurchaseManager::OnCompletePurchaseItem(InAppPurchaseManager::PRODUCT_FIRST_TIME_PURCHASE);
   Hide();
 }
 

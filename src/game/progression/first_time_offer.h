@@ -7,6 +7,9 @@
 #include "game/ui/framework/menu.h"
 #include "game/ui/widgets/count_down_ui.h"
 
+// How the offer writes its gold: "100k" or "2m" when the amount is that round.
+std::string ShortenedAmount(int amount);
+
 // The button that offers the first-time pack on a menu. Once the pack is taken it gives way to a free-ruby button.
 class FirstTimePurchasePanel : public Component {
  public:

@@ -32,7 +32,10 @@ void OnCompletePurchaseItem(std::string_view pack) {
   Log::Info("-OnCompletePurchaseItem-");
   const std::optional<ZxCoin> contents = ContentsOf(pack);
   if (!contents) return Log::Info("Unrecognized productId \"{}\"", pack);
-  if (pack == PRODUCT_FIRST_TIME_PURCHASE) PlayerPrefsManager::SetInt(PRODUCT_FIRST_TIME_PURCHASE, 1);
+  if (pack == PRODUCT_FIRST_TIME_PURCHASE) {
+    if (HasTakenFirstTimePack()) return;
+    PlayerPrefsManager::SetInt(PRODUCT_FIRST_TIME_PURCHASE, 1);
+  }
   MoneySystem::Instance().AddZxCoin(*contents);
 }
 

@@ -26,6 +26,7 @@ inline constexpr char PRODUCT_POWER_SLOT_2[] = "power_slot_2";
 
 // Empty for an id that is not in the catalogue.
 std::optional<ZxCoin> ContentsOf(std::string_view pack);
+// The first-time pack grants nothing a second time.
 void OnCompletePurchaseItem(std::string_view pack);
 bool HasTakenFirstTimePack();
 

@@ -1,6 +1,8 @@
 #include "game/core/helpers/clocks.h"
 
 #include "engine/core/math.h"
+#include <fmt/format.h>
+
 #include "engine/device.h"
 
 namespace {
@@ -17,3 +19,8 @@ int TimeUtilities::GetTotalSeconds2017() {
 int GameUtilitiesHelper::GetTimeStamp(platform::LocalTime from) { return WholeSeconds(from.time_since_epoch()); }
 
 int GameUtilitiesHelper::GetCurrentTimeStamp() { return GetTimeStamp(Device::Current().clock.Now()); }
+
+std::string TimeUtilities::GetDateStamp() {
+  const auto today = Device::Current().clock.Today();
+  return fmt::format("{:02}{:02}{:04}", unsigned(today.month()), unsigned(today.day()), int(today.year()));
+}

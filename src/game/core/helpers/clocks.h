@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/clock.h"
 
 // The game's clocks count whole seconds on the local wall clock, not UTC.
@@ -7,6 +9,8 @@
 namespace TimeUtilities {
 // Since 2017-09-01, for cool-downs. Never put it in a float, which cannot hold it to the second.
 int GetTotalSeconds2017();
+// Today as the save writes a date: "MMddyyyy".
+std::string GetDateStamp();
 }  // namespace TimeUtilities
 
 namespace GameUtilitiesHelper {

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/core/singleton.h"
+
+enum class AvatarPosition { RIGHT, LEFT };
+ENUM_NAMES(AvatarPosition, RIGHT, LEFT)
+
+// One message of a script.
+struct DialogueData {
+  std::string name;
+  std::string message;
+  // Into the icons of whoever starts the script.
+  int avatarId = 0;
+  AvatarPosition avatarPosition = AvatarPosition::RIGHT;
+};
+
+// A script with its avatars and its pace.
+struct DialogueComponent {
+  void Describe(Fields& fields);
+  // On the scene's DialogueSystem, if it has one.
+  void ShowDialogue() const;
+
+  // A JSON list of messages, by its path under content/.
+  std::string textFile;
+  std::vector<Sprite> icons;
+  // Seconds of real time for each character.
+  float delayShowMessage = 0.1f;
+  Delegate<> OnEndDialogue;
+};
+
+// Plays a script: it types each message beside its speaker's avatar. A tap finishes the message, and the next one goes
+// on.
+class DialogueSystem : public InstanceManager<DialogueSystem> {
+ public:
+  void Describe(Fields& fields) override;
+
+  // Refused, with no call back, while another dialogue runs and when the script cannot be read.
+  void StartDialogue(const DialogueComponent& dialogue);
+  void OnPlayerTapScreen();
+  void EndDialogue();
+
+  // After the starter's own action, for every dialogue.
+  Signal<> Event_EndDialogue;
+
+ private:
+  struct Side {
+    void Describe(Fields& fields);
+
+    Ref<SceneObject> panel;
+    Ref<Image> iconCharacter;
+    Ref<Text> textName;
+    Ref<Text> textMessage;
+  };
+
+  void Update() override;
+  void ShowNextMessage();
+  Routine TypeMessage(DialogueData data);
+
+  Ref<SceneObject> dialoguePanelParent;
+  Side left;
+  Side right;
+
+  DialogueComponent current;
+  std::vector<DialogueData> dialogueDatas;
+  // The next message to show.
+  int currentIndexDialogue = 0;
+  bool IsDialogueStarted = false;
+  bool IsSkip = false;
+  RoutineHandle typing;
+};
