@@ -10,7 +10,8 @@
 #include "game/progression/tutorial/tutorial_manager.h"
 
 void RegisterProgressionComponents() {
-  RegisterComponents<GameQuestManager, QuestMenu, ListQuestItem, QuestRewardPopup, QuestNotificationAnimationController>();
+  RegisterComponents<GameQuestManager, QuestMenu, ListQuestItem, QuestRewardPopup,
+                     QuestNotificationAnimationController>();
   RegisterComponents<DailyBonusMenu, DailyBonusAnim, DailyBonusItem, DailyBonusController>();
   RegisterComponents<RewardedVideoPack, CinemaMenu>();
   RegisterComponents<TutorialManager, TutChain, ButtonTut, FingerButtonTut, FingerTut, PlayerTouchTut, UseItemTut>();

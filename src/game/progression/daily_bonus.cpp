@@ -77,7 +77,8 @@ void DailyBonusAnim::ShowReward(const DailyBonus& bonus) {
   chest.SetAnimation(kChestTrack, animationStart, false);
   chest.AddAnimation(kChestTrack, animationNormal, false).onStart = {
       this, [this] { SoundManager::Instance()->PlaySound(soundShake); }};
-  chest.AddAnimation(kChestTrack, animationOpen, false).onStart = {this, [this] { StartRoutine(PlayShowRewardAnim()); }};
+  chest.AddAnimation(kChestTrack, animationOpen, false).onStart = {this,
+                                                                   [this] { StartRoutine(PlayShowRewardAnim()); }};
   chest.AddAnimation(kChestTrack, animationOpen4ever, true);
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/helpers/clocks.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
-#include "game/core/scenes/scene_loader.h"
+#include "game/minigame/entry_gate.h"
 #include "game/progression/cinema.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
@@ -23,23 +23,9 @@ namespace {
 using InAppPurchaseManager::HasTakenFirstTimePack;
 
 constexpr char kOpeningsKey[] = "show_daily_bonus";
-constexpr char kFreeTurnsKey[] = "HALLOWEEN_FREE_TURNS";
 constexpr float kPollSeconds = 0.3f;
 constexpr float kNarrowAspect = 1.777f;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-int FreeTurn() { return PlayerPrefsManager::GetInt(kFreeTurnsKey, RemoteSettingsConfig::Values().MiniGameFreeTurn); }
-
-bool CanPlay() {
-  const double timeSinceLastPlaying = TimeUtilities::GetTotalSeconds2017() - PlayerPrefsManager::GetLastHalloweenPlay();
-  return FreeTurn() > 0 || timeSinceLastPlaying >= RemoteSettingsConfig::Values().MiniGameDelayTime;
-}
-
-void ButtonPlayMiniGame() {
-  PlayerPrefsManager::SetInt("minigame_play_time", PlayerPrefsManager::GetInt("minigame_play_time") + 1);
-  if (FreeTurn() > 0) PlayerPrefsManager::SetInt(kFreeTurnsKey, FreeTurn() - 1);
-  SceneLoader::Load("MiniGame");
-}
 
 std::string TimeUntilMidnight() {
   const int seconds = kSecondsPerDay - KTUtilities::GetCurrentTimeStamp() % kSecondsPerDay;
@@ -89,7 +75,7 @@ void DailyBonusMenu::OnStart() {
   topBarMenu->BtnRubyAction = [] { BankMenu::Show("daily_bonus_topbar_ruby"); };
   topBarMenu->BtnGoldAction = [] { BankMenu::Show("daily_bonus_topbar_gold"); };
   btnDailyBonusClaim->onClick.Add(this, &DailyBonusMenu::ButtonDailyBonusClaimHandler);
-  btnPlayThumpZombie->onClick.Add(&ButtonPlayMiniGame);
+  btnPlayThumpZombie->onClick.Add([] { minigame::EntryGate().Enter(); });
   btnConnectFacebook->onClick.Add(this, &DailyBonusMenu::ButtonFacebookHandler);
   btnLeaderboard->onClick.Add([] {
     if (const auto games = FindFirst<GooglePlayGame>()) games->ShowLeaderboard();
@@ -106,7 +92,7 @@ void DailyBonusMenu::Init() {
   txtFTPGolds->text = ShortenedAmount(remote.FirstTimePurchaseGolds);
   txtFTPRuby->text = std::to_string(remote.FirstTimePurchaseRuby);
   txtFBGift->text = std::to_string(remote.LoginFBRuby);
-  btnPlayThumpZombie->interactable = CanPlay();
+  btnPlayThumpZombie->interactable = minigame::EntryGate().CanPlay();
 
   // The offer takes every other opening until the poll finds it taken.
   const int openings = PlayerPrefsManager::GetInt(kOpeningsKey);

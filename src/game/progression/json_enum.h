@@ -8,7 +8,8 @@
 // A member written as its number or its name. Throws for anything else.
 template <class Enum>
 Enum EnumFromJson(const nlohmann::json& json) {
-  const auto member = json.is_string() ? EnumFromName<Enum>(json.get<std::string>()) : EnumFromInt<Enum>(json.get<int>());
+  const auto member =
+      json.is_string() ? EnumFromName<Enum>(json.get<std::string>()) : EnumFromInt<Enum>(json.get<int>());
   if (!member) throw std::invalid_argument("unknown value " + json.dump());
   return *member;
 }

@@ -1,8 +1,8 @@
 #include "game/core/helpers/clocks.h"
 
-#include "engine/core/math.h"
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
 #include "engine/device.h"
 
 namespace {

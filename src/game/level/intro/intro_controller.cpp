@@ -78,7 +78,10 @@ Routine IntroController::HintAtSupport() {
 }
 
 void IntroController::CallFreeStrike() {
-  GamePlayMenu::Instance()->buttonUseMissile->onClick.Clear();
+  const auto button = GamePlayMenu::Instance()->buttonUseMissile;
+  button->onClick.Clear();
+  // Also keeps the low-health hint from pointing at it again.
+  button->interactable = false;
   MissileSupportController::Instance()->SpawnMissiles({this, &IntroController::SayFarewell});
   NotificationCallBackupMenu::Show();
 }

@@ -89,7 +89,7 @@ class QuestKillZombieMiniGame : public BaseQuestInfoItem {
 };
 
 // Counts the deaths whose `detail` is the subject.
-template <class Subject, Subject EnemyDeadInfomation::*detail>
+template <class Subject, Subject EnemyDeadInfomation::* detail>
 class KillQuest : public QuestAbout<Subject> {
   using QuestAbout<Subject>::QuestAbout;
 

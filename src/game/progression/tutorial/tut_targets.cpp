@@ -56,7 +56,8 @@ MENU_OF_TUTS GetMenuByScreen(Ref<MenuScreen> screen) {
 
 Ref<Button> GetButtonByTutType(TUT_TYPE type) {
   if (const auto map = MainMenu::Instance(); map && type == STAGE_BUTTON) return map->GetBtnStage1();
-  if (const auto list = StageMenu::Instance(); list && type == LEVEL_BUTTON) return list->levelButtons.at(0)->GetButton();
+  if (const auto list = StageMenu::Instance(); list && type == LEVEL_BUTTON)
+    return list->levelButtons.at(0)->GetButton();
   if (const auto offer = UpgradeDialog::Instance(); offer && type == BUY_BUTTON) return offer->btnOK;
   if (const auto hud = GamePlayMenu::Instance()) {
     if (type == RESCUE_BUTTON) return hud->buttonUseMissile;
