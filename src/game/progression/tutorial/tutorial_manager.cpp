@@ -130,10 +130,15 @@ Ref<BaseTut> TutorialManager::CurrentChainStep() const {
 Routine TutorialManager::ContinueChainOn(Ref<MenuScreen> screen) {
   co_await Seconds(0.1f);
   const auto step = CurrentChainStep();
-  if (!step || screen != FrontScreen() || !BelongsToFrontScreen(*step)) co_return;
+  if (!step || !BelongsToFrontScreen(*step)) co_return;
   const bool beginsPurchase =
       PlayerPrefsManager::GetTutChainIndex() == kPurchaseChain && CurrentTutChain()->currentTutIndex == 0;
-  if (!beginsPurchase || IsEnoughMoneyToFirstUpgrade()) ShowTutChain(step);
+  // Its button may not answer yet, as while a stage's lock is being broken.
+  while (screen && screen == FrontScreen() && step == CurrentChainStep() && !step->IsShowing()) {
+    if (beginsPurchase && !IsEnoughMoneyToFirstUpgrade()) co_return;
+    ShowTutChain(step);
+    if (!step->IsShowing()) co_await NextFrame();
+  }
 }
 
 void TutorialManager::ShowTutChain(Ref<BaseTut> step) {
