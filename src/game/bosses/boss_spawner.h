@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/prelude.h"
+#include "game/core/sound/sound_manager.h"
 
 // Marks an enemy as a boss.
 class IBoss {
@@ -19,6 +20,7 @@ class AbstractBossSpawner : public Component {
     fields.Required("spawnPosition", spawnPosition);
     fields.Required("startPosition", startPosition);
     fields.Optional("delaySpawning", delaySpawning);
+    fields.Optional("soundAppear", soundAppear);
   }
 
  protected:
@@ -35,5 +37,8 @@ class AbstractBossSpawner : public Component {
   Routine SpawnAfterDelay() {
     co_await Seconds(delaySpawning);
     SpawnBoss();
+    if (soundAppear) SoundManager::Instance()->PlaySound(soundAppear);
   }
+
+  AudioClipExtend soundAppear;
 };

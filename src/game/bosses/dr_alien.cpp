@@ -75,7 +75,7 @@ Ally& BossDrAlien::Raise(const Template& original) {
   SpawnerManager::Instance()->Instantiate(portalPrefab, allySpawnPosition->Position());
   const auto object = SpawnerManager::Instance()->Instantiate(original, allySpawnPosition->Position());
   object->SetLocalScale(0);
-  Tween::Scale(object, {1, 1}, kAllyGrowthSeconds);
+  Tween::Scale(object, original->LocalScale(), kAllyGrowthSeconds);
 
   Ally& ally = *object->GetComponent<Ally>();
   ally.normalMovePath = allyBossNormalMovePath01;
