@@ -34,6 +34,10 @@ constexpr float kFingerPace = 0.35f;
 constexpr float kFingerDistance = 3.2f;
 constexpr float kBarricadeDistance = 2;
 
+// A boss does not head for the barricade, so it ranks with a zombie that is this many seconds away.
+constexpr float kBossUrgency = 3.5f;
+constexpr float kAllyUrgency = 3;
+
 // A projectile that will land sooner than this is given up.
 constexpr float kLeastSecondsToShootDown = 0.35f;
 // How much sooner another threat must be due to draw the fire away.
@@ -134,7 +138,10 @@ void ReferencePlayer::Look(Vec2 hero) {
     if (!threat) continue;
     const float way = std::max(glm::distance(enemy->Position(), hero) - kBarricadeDistance, 0.f);
     threat->secondsToHero = way / std::max(enemy->speed / 100, 0.5f);
-    threat->isBoss = bool(enemy.As<IBoss>());
+    if (const auto boss = enemy.As<IBoss>()) {
+      threat->isBoss = true;
+      threat->secondsToHero = boss->IsMainBoss ? kBossUrgency : kAllyUrgency;
+    }
   }
   for (const auto& projectile : FindAll<BaseEntity>()) {
     Threat* threat = projectile->IsCanTakeDamage ? see(projectile->Object()) : nullptr;

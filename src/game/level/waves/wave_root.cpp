@@ -25,6 +25,7 @@ void WaveRoot::Describe(Fields& fields) {
   fields.State("totalZombies", totalZombies);
   fields.State("wasBornZombieCount", wasBornZombieCount);
   fields.Method("SpawnNextWave", &WaveRoot::SpawnNextWave);
+  fields.Method("StopSpawningWave", &WaveRoot::StopSpawningWave);
   fields.Method("DelayLevelCompleted", &WaveRoot::DelayLevelCompleted);
 }
 
