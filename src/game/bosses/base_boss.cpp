@@ -25,9 +25,8 @@ void BaseBoss::CacheData() {
 
 void BaseBoss::BindSkills() {
   bossPhase = GetComponent<BossPhase>();
-  if (!bossPhase) return;
-  AddSkills(*bossPhase);
-  bossPhase->PrepareSkillInfos();
+  AddSkills();
+  if (bossPhase) bossPhase->PrepareSkillInfos();
 }
 
 void BaseBoss::InitStates() {

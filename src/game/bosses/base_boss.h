@@ -40,7 +40,12 @@ class BaseBoss : public AbstractBoss {
   virtual void PlayStunAnimation() {}
 
   // A boss with a skill table says here what each skill does; any other overrides ChooseAttack.
-  virtual void AddSkills(BossPhase&) {}
+  virtual void AddSkills() {}
+  template <class Skill>
+  void AddSkill(Skill type, AttackMethod method) {
+    if (!bossPhase) throw std::invalid_argument("it needs a skill table, with 'phaseInfos'");
+    bossPhase->AddAttackMethod(type, std::move(method));
+  }
   // It goes back to wandering when the routine ends.
   virtual Routine ChooseAttack() { return bossPhase->GetAttackMethod(health, maxHealth)(); }
   // However the attack ended.

@@ -122,19 +122,19 @@ void BossIronMan::Describe(Fields& fields) {
   fields.Optional("soundShootLaser", soundShootLaser);
 }
 
-void BossIronMan::AddSkills(BossPhase& table) {
+void BossIronMan::AddSkills() {
   using enum BossIronManSkill;
   const auto volley = [this](int level) { return DoAttackWithMissile(MissileCount(level)); };
   const auto beam = [this] { return DoAttackWithLaser(); };
   const auto rain = [this] { return DoAttackWithMissileRain(attackSpeedUp); };
-  table.AddAttackMethod(MISSILE_SHOOTING_LEVEL_1, [=] { return volley(0); });
-  table.AddAttackMethod(MISSILE_SHOOTING_LEVEL_2, [=] { return volley(1); });
-  table.AddAttackMethod(MISSILE_SHOOTING_LEVEL_3, [=] { return volley(2); });
-  table.AddAttackMethod(ATTACK_LASER, beam);
-  table.AddAttackMethod(ATTACK_SHOOT_RAIN_MISSILE, rain);
-  table.AddAttackMethod(ATTACK_SHOOT_MISSILE_THEN_LASER, [=] { return InTurn(volley(0), beam()); });
-  table.AddAttackMethod(ATTACK_SHOOT_MISSILE_THEN_RAIN_MISSILE, [=] { return InTurn(volley(0), rain()); });
-  table.AddAttackMethod(ATTACK_LASER_THEN_RAIN_MISSILE, [=] { return InTurn(beam(), rain()); });
+  AddSkill(MISSILE_SHOOTING_LEVEL_1, [=] { return volley(0); });
+  AddSkill(MISSILE_SHOOTING_LEVEL_2, [=] { return volley(1); });
+  AddSkill(MISSILE_SHOOTING_LEVEL_3, [=] { return volley(2); });
+  AddSkill(ATTACK_LASER, beam);
+  AddSkill(ATTACK_SHOOT_RAIN_MISSILE, rain);
+  AddSkill(ATTACK_SHOOT_MISSILE_THEN_LASER, [=] { return InTurn(volley(0), beam()); });
+  AddSkill(ATTACK_SHOOT_MISSILE_THEN_RAIN_MISSILE, [=] { return InTurn(volley(0), rain()); });
+  AddSkill(ATTACK_LASER_THEN_RAIN_MISSILE, [=] { return InTurn(beam(), rain()); });
 }
 
 Routine BossIronMan::DoAttackWithLaser() {

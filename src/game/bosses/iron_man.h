@@ -85,7 +85,7 @@ class BossIronMan : public IronManFighter {
   Vec2 closeRangeAttackPosition{};
 
  private:
-  void AddSkills(BossPhase& table) override;
+  void AddSkills() override;
   void PlayStunAnimation() override { PlaySkeletonAnimation(animationStun, true); }
   void OnExitState_Attacking() override;
   Routine DoAttackWithLaser();

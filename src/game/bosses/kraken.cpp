@@ -48,19 +48,19 @@ void Boss04KrakenChild::CacheData() {
   SpawnerManager::Instance()->Instantiate(inkSpawnerPrefab, Position());
 }
 
-void Boss04KrakenChild::AddSkills(BossPhase& table) {
+void Boss04KrakenChild::AddSkills() {
   using enum BossKrakenAttackType;
   const auto stone = [this] { return Throw(attack_throw_normal); };
   const auto ink = [this] { return Throw(attack_throw_ink); };
-  table.AddAttackMethod(ATTACK_THROW_NORMAL, stone);
-  table.AddAttackMethod(ATTACK_THROW_INK, ink);
-  table.AddAttackMethod(ATTACK_BOXING, [this] { return Boxing(); });
-  table.AddAttackMethod(ATTACK_POWER_JUMP, [this] { return PowerJump(); });
-  table.AddAttackMethod(ATTACK_THROW_DOUBLE, [=, this] { return Series(2, stone, multiThrowingInterval); });
-  table.AddAttackMethod(ATTACK_THROW_TRIPPLE, [=, this] { return Series(3, stone, multiThrowingInterval); });
-  table.AddAttackMethod(ATTACK_THROW_THEN_POWER_JUMP, [=, this] { return InTurn(stone(), PowerJump()); });
-  table.AddAttackMethod(ATTACK_THROW_INK_THEN_POWER_JUMP, [=, this] { return InTurn(ink(), PowerJump()); });
-  table.AddAttackMethod(ATTACK_THROW_INK_THEN_THROW_ROCK, [=] { return InTurn(ink(), stone()); });
+  AddSkill(ATTACK_THROW_NORMAL, stone);
+  AddSkill(ATTACK_THROW_INK, ink);
+  AddSkill(ATTACK_BOXING, [this] { return Boxing(); });
+  AddSkill(ATTACK_POWER_JUMP, [this] { return PowerJump(); });
+  AddSkill(ATTACK_THROW_DOUBLE, [=, this] { return Series(2, stone, multiThrowingInterval); });
+  AddSkill(ATTACK_THROW_TRIPPLE, [=, this] { return Series(3, stone, multiThrowingInterval); });
+  AddSkill(ATTACK_THROW_THEN_POWER_JUMP, [=, this] { return InTurn(stone(), PowerJump()); });
+  AddSkill(ATTACK_THROW_INK_THEN_POWER_JUMP, [=, this] { return InTurn(ink(), PowerJump()); });
+  AddSkill(ATTACK_THROW_INK_THEN_THROW_ROCK, [=] { return InTurn(ink(), stone()); });
 }
 
 Routine Boss04KrakenChild::Throw(Boss04KrakenAnimatorStates state) {

@@ -54,7 +54,7 @@ class Boss04KrakenChild : public BaseBoss {
   using enum Boss04KrakenAnimatorStates;
 
   void CacheData() override;
-  void AddSkills(BossPhase& table) override;
+  void AddSkills() override;
   void Play(Boss04KrakenAnimatorStates state) { GetComponent<Boss04KrakenAnimator>()->PlayAnimation(state); }
   void PlayMoveAnimation() override { Play(move); }
   void PlayStunAnimation() override { Play(stun); }

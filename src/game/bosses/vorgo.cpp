@@ -75,7 +75,7 @@ void BossVorgo::Validate() {
   RefuseEmpty("shootingLevels", shootingLevels);
 }
 
-void BossVorgo::AddSkills(BossPhase& table) {
+void BossVorgo::AddSkills() {
   using enum BossVorgoSkill;
   const auto throwing = [this](int level) {
     return [this, level] { return DoAttackThrowing(GetThrowingLevel(level), throwingPath); };
@@ -83,13 +83,13 @@ void BossVorgo::AddSkills(BossPhase& table) {
   const auto shooting = [this](int level) {
     return [this, level] { return DoAttackShooting(GetShootingLevel(level)); };
   };
-  table.AddAttackMethod(NORMAL_THROW_LEVEL_1, throwing(1));
-  table.AddAttackMethod(NORMAL_THROW_LEVEL_2, throwing(2));
-  table.AddAttackMethod(NORMAL_THROW_LEVEL_3, throwing(3));
-  table.AddAttackMethod(SHOOTING_LEVEL_1, shooting(1));
-  table.AddAttackMethod(SHOOTING_LEVEL_2, shooting(2));
-  table.AddAttackMethod(SHOOTING_LEVEL_3, shooting(3));
-  table.AddAttackMethod(SHORT_RANGE_ATTACK, [this] { return DoAttackCloseRange(); });
+  AddSkill(NORMAL_THROW_LEVEL_1, throwing(1));
+  AddSkill(NORMAL_THROW_LEVEL_2, throwing(2));
+  AddSkill(NORMAL_THROW_LEVEL_3, throwing(3));
+  AddSkill(SHOOTING_LEVEL_1, shooting(1));
+  AddSkill(SHOOTING_LEVEL_2, shooting(2));
+  AddSkill(SHOOTING_LEVEL_3, shooting(3));
+  AddSkill(SHORT_RANGE_ATTACK, [this] { return DoAttackCloseRange(); });
 }
 
 Routine BossVorgo::DoAttackCloseRange() {

@@ -90,7 +90,7 @@ class BossVorgo : public VorgoFighter {
   std::vector<Vec2> throwingPath;
 
  private:
-  void AddSkills(BossPhase& table) override;
+  void AddSkills() override;
   void PlayStunAnimation() override { Play(BossVorgoAnimatorStates::Stun); }
   Routine DoAttackCloseRange();
 

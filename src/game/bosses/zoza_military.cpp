@@ -66,20 +66,20 @@ void Boss02ZozaMilitary::Describe(Fields& fields) {
   fields.Optional("soundDashLoop", soundDashLoop);
 }
 
-void Boss02ZozaMilitary::AddSkills(BossPhase& table) {
+void Boss02ZozaMilitary::AddSkills() {
   using enum BossZozaMilitarySkill;
   const auto ball = [this] { return ThrowNormal(); };
   const auto shells = [this] { return ThrowTwoHanded(); };
-  table.AddAttackMethod(NORMAL, ball);
-  table.AddAttackMethod(THROW_TWICE_BULLET, shells);
-  table.AddAttackMethod(RUSH, [this] { return Rush(); });
-  table.AddAttackMethod(CALL_BOMBER, [this] { return CallBombers(); });
-  table.AddAttackMethod(DOUBLE_THROW_NORMAL, [=, this] { return Series(2, ball, kSecondsBetweenThrows); });
-  table.AddAttackMethod(TRIPPLE_THROW_NORMAL, [=, this] { return Series(3, ball, kSecondsBetweenThrows); });
-  table.AddAttackMethod(DOUBLE_THROW_BULLET, [=, this] { return Series(2, shells, kSecondsBetweenThrows); });
-  table.AddAttackMethod(THROW_NORMAL_THEN_THROW_BULLET, [this] { return InTurn(ThrowNormal(), ThrowTwoHanded()); });
-  table.AddAttackMethod(THROW_NORMAL_THEN_RUSH, [this] { return InTurn(ThrowNormal(), Rush()); });
-  table.AddAttackMethod(THROW_BULLET_THEN_RUSH, [this] { return InTurn(ThrowTwoHanded(), Rush()); });
+  AddSkill(NORMAL, ball);
+  AddSkill(THROW_TWICE_BULLET, shells);
+  AddSkill(RUSH, [this] { return Rush(); });
+  AddSkill(CALL_BOMBER, [this] { return CallBombers(); });
+  AddSkill(DOUBLE_THROW_NORMAL, [=, this] { return Series(2, ball, kSecondsBetweenThrows); });
+  AddSkill(TRIPPLE_THROW_NORMAL, [=, this] { return Series(3, ball, kSecondsBetweenThrows); });
+  AddSkill(DOUBLE_THROW_BULLET, [=, this] { return Series(2, shells, kSecondsBetweenThrows); });
+  AddSkill(THROW_NORMAL_THEN_THROW_BULLET, [this] { return InTurn(ThrowNormal(), ThrowTwoHanded()); });
+  AddSkill(THROW_NORMAL_THEN_RUSH, [this] { return InTurn(ThrowNormal(), Rush()); });
+  AddSkill(THROW_BULLET_THEN_RUSH, [this] { return InTurn(ThrowTwoHanded(), Rush()); });
 }
 
 Routine Boss02ZozaMilitary::Rush() {

@@ -77,7 +77,7 @@ class Boss02ZozaMilitary : public ZozaMilitaryFighter {
   std::vector<Ref<WaypointPath>> remoteZombiePaths;
 
  private:
-  void AddSkills(BossPhase& table) override;
+  void AddSkills() override;
   void PlayStunAnimation() override { Play(Boss02AnimationState::stun); }
   void SlowDown() override { BaseEnemy::SlowDown(); }
   // He counts as frozen, and so cannot be frozen again, until he is back at his start.

@@ -80,6 +80,7 @@ void PlayerController::Describe(Fields& fields) {
   fields.State("activeGun", activeGun);
   fields.State("activeGunPos", activeGunPos);
   fields.State("activeItemPos", activeItemPos);
+  fields.Method("SetPlayerHealth", &PlayerController::SetPlayerHealth);
   fields.State("currentHealth", currentHealth);
   fields.State("maxHealth", maxHealth);
   fields.State("currentShield", currentShield);

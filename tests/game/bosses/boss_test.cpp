@@ -1,0 +1,195 @@
+#include "engine/animation/skeleton.h"
+#include "engine/ui/image.h"
+#include "game/bosses/blood_devil.h"
+#include "game/bosses/boss_fight.h"
+#include "game/bosses/dr_alien.h"
+#include "game/bosses/kraken.h"
+#include "game/bosses/kraken_ink.h"
+#include "game/bosses/missiles.h"
+#include "game/bosses/vorgo.h"
+#include "game/bosses/zoza_military.h"
+#include "game/level/enemies/freeze.h"
+
+namespace {
+
+template <class Skill>
+void AddSkills(std::vector<std::pair<int, std::string>>& skills, int stage) {
+  for (const Skill skill : EnumMembers<Skill>()) skills.emplace_back(stage, EnumName(skill));
+}
+
+}  // namespace
+
+TEST_F(BossFight, EverySkillHurtsTheHeroAndEnds) {
+  std::vector<std::pair<int, std::string>> skills;
+  AddSkills<BossZozaMilitarySkill>(skills, 2);
+  AddSkills<BossKrakenAttackType>(skills, 3);
+  AddSkills<BossIronManSkill>(skills, 4);
+  AddSkills<BossVorgoSkill>(skills, 5);
+  for (const auto& [stage, skill] : skills) {
+    SCOPED_TRACE(skill);
+    MeetUsing(stage, skill);
+    UntilState("stateMoving");
+    Wait(3);
+    if (skill == "ATTACK_THROW_INK") {
+      EXPECT_EQ(FindFirst<BossKrakenInkSpawner>()->Object().GetComponentsInChildren<Image>().size(), 2);
+    } else {
+      EXPECT_GT(HealthLost(), 0);
+    }
+  }
+}
+
+TEST_F(BossFight, OnlyDamageInsideTheWindowStunsAndTheStarsGoWithTheStun) {
+  const std::pair<int, const char*> cases[] = {
+      {2, "RUSH"}, {3, "ATTACK_BOXING"}, {4, "ATTACK_LASER"}, {5, "SHORT_RANGE_ATTACK"}};
+  for (const auto& [stage, skill] : cases) {
+    SCOPED_TRACE(skill);
+    MeetUsing(stage, skill);
+    const auto stars = boss->Object().Find("Stun");
+    boss->TakeDamage(boss->maxHealth / 4, {});
+    UntilHurt();
+    boss->TakeDamage(1, {});
+    EXPECT_EQ(boss->StateId(), "stateAttack");
+
+    boss->TakeDamage(boss->maxHealth / 4, {});
+    EXPECT_EQ(boss->StateId(), "stateStun");
+    EXPECT_TRUE(stars->IsActive());
+    EXPECT_FALSE(FindFirst<BossIronManLaserEffect>());
+    const float lost = HealthLost();
+    Wait(2);
+    EXPECT_EQ(HealthLost(), lost);
+
+    boss->Freeze(1);
+    EXPECT_FALSE(stars->IsActive());
+    EXPECT_EQ(boss->spriteRenderer->color, Color::White());
+    UntilState("stateAttack");
+  }
+}
+
+TEST_F(BossFight, ABrokenRushLeavesNoSpeedBehind) {
+  MeetUsing(2, "RUSH");
+  Until([this] { return boss->Position().y < -1; });
+  boss->TakeDamage(boss->maxHealth / 2, {});
+  UntilState("stateActiveNormal");
+  // The slow-down of a hit ends at whatever factor was set last.
+  boss->TakeDamage(1, {});
+  Wait(0.4f);
+  const Vec2 before = boss->Position();
+  Wait(0.2f);
+  EXPECT_NEAR(glm::distance(before, boss->Position()), 0.2f * boss->speed / 100, 0.2f);
+}
+
+TEST_F(BossFight, AFrozenVolleyThawsAtNormalSpeed) {
+  MeetUsing(4, "MISSILE_SHOOTING_LEVEL_1");
+  Wait(0.5f);
+  boss->Freeze(2);
+  const Vec2 frozenAt = boss->Position();
+  Wait(1.9f);
+  EXPECT_EQ(boss->Position(), frozenAt);
+  UntilState("stateMoving");
+  EXPECT_EQ(boss->GetComponent<Skeleton>()->speed, 1);
+  EXPECT_TRUE(boss->GetComponent<Skeleton>()->IsEnabled());
+  EXPECT_FALSE(FindFirst<DamageableEntity>());
+}
+
+TEST_F(BossFight, AFreezeCancelsTheSlashersAttack) {
+  Meet(1);
+  UntilHurt();
+  boss->Freeze(2);
+  const float lost = HealthLost();
+  UntilState("stateRetire");
+  UntilState("stateIdle");
+  EXPECT_EQ(HealthLost(), lost);
+}
+
+TEST_F(BossFight, ARainOutlivesItsBoss) {
+  MeetUsing(4, "ATTACK_SHOOT_RAIN_MISSILE");
+  Until([] { return FindAll<BossIronManMissileBig>().size() == 2; });
+  const auto climbing = FindAll<BossIronManMissileBig>().back();
+  const float damage = climbing->damage;
+  climbing->TakeDamage(1e6, {});
+  boss->TakeDamage(1e7, {});
+  Wait(4.9f);
+  EXPECT_FALSE(boss);
+  EXPECT_EQ(HealthLost(), 2 * damage);
+}
+
+TEST_F(BossFight, ABomberCallSendsOneMoreThanItsSetting) {
+  Meet(2, R"(
+Boss02ZozaMilitary: {remoteAttackTotalZombies: 2, intervalSpawnZombie: 0.5}
+BossZozaMilitaryPhase: [{phaseHealthPercentage: 1, skillInfos: [{type: CALL_BOMBER, chance: 1}]}])");
+  UntilState("stateAttack");
+  Wait(2.5f);
+  EXPECT_EQ(FindAllWithTag("Bomber").size(), 3);
+}
+
+TEST_F(BossFight, GoldIsPaidByTheHitAndForOverkillButNotAfterDeath) {
+  Meet(6, "BossDrAlien: {maxHealth: 7000, totalGoldReward: 30000}");
+  float reported = 0;
+  EventManager::Instance().AddListener<OnBossHealthChange>(
+      [&](const OnBossHealthChange& change) { reported = change.currentHeath; });
+  boss->TakeDamage(1, {});
+  EXPECT_EQ(level->tempCurrentGolds, 4);
+  boss->TakeHeal(50);
+  EXPECT_EQ(reported, 7000);
+
+  boss->TakeDamage(14000, {});
+  boss->TakeDamage(100, {});
+  boss->TakeHeal(1e5);
+  EXPECT_EQ(level->tempCurrentGolds, 60004);
+  EXPECT_EQ(reported, -7000);
+}
+
+TEST_F(BossFight, KilledAtAnyMomentEachBossWinsItsLevelOnce) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    for (const bool isFrozen : {false, true}) {
+      SCOPED_TRACE(stage);
+      Meet(stage);
+      int deaths = 0;
+      EventManager::Instance().AddListener<OnEnemyDead>(
+          [&](const OnEnemyDead& death) { deaths += death.deadEnemy.As<AbstractBoss>() == boss && boss; });
+      Wait(isFrozen ? 9 + stage : 20);
+      Until([&] { return isFrozen || stage == 1 || FindFirst<DamageableEntity>(); });
+      if (isFrozen) boss->Freeze(20);
+      boss->TakeDamage(1e7, {});
+      boss->Freeze(20);
+      EXPECT_FALSE(FindFirst<FreezeIce>());
+      Until([this] { return level->HasEnded(); });
+      EXPECT_EQ(level->StateId(), "win_level_state");
+      EXPECT_EQ(deaths, 1);
+    }
+  }
+}
+
+TEST_F(BossFight, EachOfFourAlliesFightsAndWoundsTheFinalBossAsItDies) {
+  Meet(6, "BossDrAlien: {missileDamage: 0}");
+  for (const std::string kind : {"BloodDevil", "ZozaMilitary", "IronMan", "Vorgo"}) {
+    SCOPED_TRACE(kind);
+    Until([] { return FindAll<BaseBoss>().size() == 2; });
+    const auto ally = FindAll<BaseBoss>().back();
+    EXPECT_EQ(ally->Type().name, "BossAlly" + kind);
+    ally->TakeDamage(1e7, {});
+    ally->Freeze(60);
+    EXPECT_EQ(ally->health, ally->maxHealth);
+
+    Until([&] { return ally->IsActived; });
+    hero->SetPlayerHealth(kHeroHealth);
+    UntilHurt();
+    const float before = boss->health;
+    ally->TakeDamage(ally->maxHealth, {});
+    EXPECT_NEAR(before - boss->health, 0.15f * boss->maxHealth, 1);
+  }
+  Wait(30);
+  EXPECT_EQ(FindAll<BaseBoss>().size(), 1);
+  EXPECT_TRUE(level->IsPlaying());
+}
+
+TEST_F(BossFight, TheFinalBossTakesAGrowingAllyWithHim) {
+  Meet(6, "BossDrAlien: {speed: 900}");
+  Until([] { return bool(FindFirst<BossAllyBloodDevil>()); });
+  boss->TakeDamage(1e7, {});
+  EXPECT_EQ(boss->StateId(), "deathState");
+  Until([this] { return !boss; });
+  EXPECT_FALSE(FindFirst<BaseBoss>());
+  Wait(6);
+  EXPECT_EQ(HealthLost(), 0);
+}
