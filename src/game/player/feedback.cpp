@@ -9,6 +9,10 @@ void SpawnEffect(const Template& effect, Vec2 position) {
   if (effect) SpawnerManager::Instance()->Instantiate(effect, position);
 }
 
+void SpawnScaledEffect(const Template& effect, Vec2 position, float size) {
+  if (effect) SpawnerManager::Instance()->Instantiate(effect, position)->SetLocalScale(effect->LocalScale() * size);
+}
+
 void SpawnEffectAbove(const Template& effect, const Hit& hit) {
   if (!hit.collider) return;
   const Rect bounds = hit.collider->Bounds();

@@ -8,6 +8,8 @@
 
 // From the pool. An empty template shows nothing.
 void SpawnEffect(const Template& effect, Vec2 position);
+// The same, at `size` times the size of its template.
+void SpawnScaledEffect(const Template& effect, Vec2 position, float size);
 // At the top of what was hit.
 void SpawnEffectAbove(const Template& effect, const Hit& hit);
 

@@ -48,6 +48,7 @@ void PlayerBarrier::ChangeBarrier(PlayerBarrierState state) {
 }
 
 void PlayerBarrier::ShowLook(PlayerBarrierState state) {
+  if (state > PlayerBarrierState::BROKEN) return Log::Error("Only have 3 barriers");
   if (animator) animator->Restart(fmt::format("State_0{0}", static_cast<int>(state) + 1));
 }
 

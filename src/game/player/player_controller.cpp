@@ -25,13 +25,9 @@ constexpr float kLeanAngle = 30;
 
 Vec2 WorldPoint(Vec2 screenPoint) { return Camera::Main()->ScreenToWorld(screenPoint); }
 
-// The first finger, resting on the field or on any part of the HUD but a button.
-bool IsFiringTouch(const Gesture& gesture) {
-  if (gesture.finger != 0) return false;
-  if (gesture.kind == GestureKind::TouchHeld)
-    return gesture.pickedObject && gesture.pickedObject->name == "ScreenTouch";
-  return gesture.kind == GestureKind::HeldOverUi &&
-         !(gesture.pickedUi && gesture.pickedUi->GetComponentInParent<Button>());
+bool IsOnField(const Gesture& gesture, GestureKind kind) {
+  return gesture.kind == kind && gesture.finger == 0 && gesture.pickedObject &&
+         gesture.pickedObject->name == "ScreenTouch";
 }
 
 Ref<SceneObject> SlotOf(const std::vector<Ref<SceneObject>>& slots, int index) {
@@ -144,6 +140,15 @@ void PlayerController::HandleOnLoadedGame() {
   if (!IsInState(dyingState)) SwitchState(useGunState);
 }
 
+bool PlayerController::IsSimpleTouchDown(const Gesture& gesture) { return IsOnField(gesture, GestureKind::TouchHeld); }
+
+bool PlayerController::IsSimpleTouchUp(const Gesture& gesture) { return IsOnField(gesture, GestureKind::TouchUp); }
+
+bool PlayerController::IsTouchDownUIExceptButton(const Gesture& gesture) {
+  return gesture.kind == GestureKind::HeldOverUi && gesture.finger == 0 &&
+         !(gesture.pickedUi && gesture.pickedUi->GetComponentInParent<Button>());
+}
+
 void PlayerController::StepGun() {
   const std::optional<Gesture> gesture = Gestures::Current();
   if (!gesture || gesture->kind == GestureKind::TouchUp || gesture->kind == GestureKind::UpOverUi) return StopGun();
@@ -152,7 +157,7 @@ void PlayerController::StepGun() {
     const Vec2 toFinger = WorldPoint(gesture->position) - pivot->Position();
     angleOffset = AngleBetween(toFinger, pivot->Up()) * (toFinger.x < 0 ? -1 : 1);
   }
-  if (!IsFiringTouch(*gesture)) return;
+  if (!IsSimpleTouchDown(*gesture) && !IsTouchDownUIExceptButton(*gesture)) return;
   AimGun(*gesture);
   if (activeGun && !activeGun->IsActive()) activeGun->Active();
   if (OnLearningCompleted) FireOnLearningCompleted(TUT_TYPE::USE_WEAPON);

@@ -41,6 +41,11 @@ class PlayerController : public AbstractFSMBehaviour, public ITutLearner {
   void HandleOnLoadedGame();
   void FireOnLearningCompleted(TUT_TYPE type) override;
 
+  // The first finger resting on the field, leaving it, and resting on any part of the HUD but a button.
+  static bool IsSimpleTouchDown(const Gesture& gesture);
+  static bool IsSimpleTouchUp(const Gesture& gesture);
+  static bool IsTouchDownUIExceptButton(const Gesture& gesture);
+
   // Every store raises its event, changed or not.
   float Health() const { return currentHealth; }
   void SetHealth(float value);

@@ -95,6 +95,42 @@ TEST_F(Guns, ABladeGlancesOnceOffAWallAndSplitsOnlyWhileItFlies) {
   EXPECT_THAT(FindAll<BulletSawBlade>(), testing::IsEmpty());
 }
 
+TEST_F(Guns, ABladeTurnsAtTheEdgeOfTheView) {
+  Begin({"blade_launcher"});
+  FireOnce({8, -2});
+  const auto blade = FindFirst<BulletSawBlade>();
+  float farthest = 0;
+  for (int frame = 0; frame < 80; ++frame, Step()) farthest = std::max(farthest, blade->Position().x);
+  EXPECT_NEAR(farthest, Camera::Main()->ViewSize().x / 2, 0.6f);
+  EXPECT_LT(blade->Position().x, farthest - 2);
+}
+
+TEST_F(Guns, CriticalBulletsAndPelletsPushWhatTheyHit) {
+  Begin({"carbine"});
+  Gun().criticalChance = 100;
+  for (const auto& [kind, x, hits, push] :
+       {std::tuple{"BulletCritical", -3.f, 2.f, 0.1f}, {"BulletShootGun", 3, 1, 0.2f}}) {
+    const auto zombie = Zombie({x, 0});
+    const auto bullet = Spawn<FlyingBullet>(
+        fmt::format("{{extends: bullets/bullet, position: [{}, -2], {}: {{replaces: BulletStraight}}}}", x, kind));
+    bullet->SetMoveDirection({0, 1});
+    bullet->SetAttributes(Gun());
+    bullet->Active();
+    Wait(1);
+    EXPECT_FLOAT_EQ(DamageTo(zombie), hits * Gun().damage) << kind;
+    EXPECT_NEAR(glm::distance(zombie->Position(), hero->Position()), 5 + push, 0.01f) << kind;
+  }
+}
+
+TEST_F(Guns, AGunTurnsToTheCursorWithinItsLimits) {
+  Begin({"carbine"});
+  Press({-4, 0});
+  for (const auto& [limit, angle] : {std::pair{60.f, 45.f}, {30, 30}}) {
+    Gun().RotateToCursor({-limit, limit});
+    EXPECT_NEAR(Gun().Object().Rotation(), angle, 0.1f);
+  }
+}
+
 TEST_F(Guns, TheStarterRifleNeverRunsDryButOthersDo) {
   Begin({"carbine", "assault_rifle"});
   for (const int slot : {0, 1}) {

@@ -15,12 +15,13 @@ class HeroTest : public AppTest {
   static constexpr float kZombieHealth = 100'000;
 
   // Guns and grenades by their template's last name.
-  void Begin(const std::vector<std::string>& guns, const std::vector<std::string>& grenades = {}) {
+  void Begin(const std::vector<std::string>& guns, const std::vector<std::string>& grenades = {},
+             const std::string& controlMode = "MODE1") {
     Spawn("{extends: core/managers}");
     Spawn("{Finder: , Camera: }");
     Spawn("{extends: level/field}");
     Spawn("{extends: hud/menu_manager}");
-    hero = Spawn<PlayerController>("{extends: player/hero}");
+    hero = Spawn<PlayerController>("{extends: player/hero, PlayerController: {controlMode: " + controlMode + "}}");
 
     const auto loadout = PlayerEquipmentContainer::Instance();
     for (const std::string& name : guns) {

@@ -1,8 +1,11 @@
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/player/bullets/bullet_enemy_thrower.h"
 #include "game/player/fast_reloading_item.h"
+#include "game/player/grenades/base_grenade.h"
 #include "game/player/grenades/grenade_indicator.h"
+#include "game/player/grenades/range_affect.h"
 #include "game/player/items_vision_energy_manager.h"
 #include "game/player/missile_support_controller.h"
 #include "game/player/player_barrier.h"
@@ -38,6 +41,15 @@ TEST_F(Hero, AimsAtThePointerButNeverBelowTheHorizon) {
   EXPECT_NEAR(hero->pivot->Rotation(), 45, 0.01f);
   Finger(Touch::Phase::Move, {2, -4.6f});
   EXPECT_NEAR(hero->pivot->Rotation(), -90, 0.01f);
+}
+
+TEST_F(Hero, InTheSecondControlModeTheGunTurnsAsMuchAsTheFingerDoes) {
+  Begin({"carbine"}, {}, "MODE2");
+  Press({4, 0});
+  EXPECT_TRUE(Gun().IsActive());
+  EXPECT_NEAR(hero->pivot->Rotation(), 0, 0.1f);
+  Finger(Touch::Phase::Move, {0, 1});
+  EXPECT_NEAR(hero->pivot->Rotation(), 45, 0.1f);
 }
 
 TEST_F(Hero, StopsFiringWhenTouchGoesOffOrAStrikeBegins) {
@@ -154,6 +166,37 @@ TEST_F(Hero, EachGrenadeIsThrownByDraggingItFromItsSlot) {
   EXPECT_EQ(DamageTo(frozen), 0);
   EXPECT_NEAR(DamageTo(burnt), 1000, 1);
   EXPECT_EQ(Gun().currentAmmoInClip, Gun().ammoInClip);
+}
+
+TEST_F(Hero, ABlastIsDrawnAsWideAsItReaches) {
+  Begin({"carbine"}, {"frag"});
+  PlayerEquipmentContainer::Instance()->activeItems[0]->GetComponent<BaseGrenade>()->radius = 3;
+  DragGrenade(0, {0, 1});
+  Release({0, 1});
+  Wait(1.2f);
+  const auto fireballs = FindAll<SpriteRenderer>();
+  const auto fireball =
+      std::ranges::find(fireballs, "Fireball", [](const auto& sprite) { return sprite->Object().name; });
+  ASSERT_NE(fireball, fireballs.end());
+  EXPECT_FLOAT_EQ((*fireball)->Object().Parent()->LocalScale().x, 1.5f);
+}
+
+TEST_F(Hero, AFreezeAreaOnlyWaitsOutItsTime) {
+  Begin({"carbine"});
+  const auto zombie = Zombie({0, 0});
+  const auto area = Spawn<RangeAffectFreeze>("RangeAffectFreeze:");
+  area->Init({.radius = 2,
+              .damage = 100,
+              .duration = 1,
+              .affectRate = 0.25f,
+              .layerMaskCollider = LayerMask::Named({"Zombie"})});
+  area->StartAffect();
+  Wait(0.9f);
+  EXPECT_TRUE(area);
+  EXPECT_FALSE(zombie->IsFreezing());
+  Wait(0.3f);
+  EXPECT_FALSE(area);
+  EXPECT_EQ(DamageTo(zombie), 0);
 }
 
 TEST_F(Hero, AGrenadeDraggedBackToItsSlotIsKept) {

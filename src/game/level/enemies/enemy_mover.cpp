@@ -121,9 +121,10 @@ void WaypointsEnemyMover::ResumeMoving() {
 
 void WaypointsEnemyMover::Reverse(float duration) {
   if (!isMovingCompleted) StopMoving(false);
+  if (currentIndex < 0) return;
   // A knock-back shortens the list that currentIndex counts in, by as many points as were passed before it.
   const int passed = std::ssize(orgFullWaypoints) - std::ssize(cloneFullWaypoints) + currentIndex + 1;
-  if (passed <= 0 || passed > std::ssize(orgFullWaypoints)) return;
+  if (passed <= 0 || passed > std::ssize(orgFullWaypoints)) return Log::Info("subwaypoints is empty");
   MoveWithWaypoints({orgFullWaypoints.rend() - passed, orgFullWaypoints.rend()}, duration);
 }
 

@@ -25,27 +25,38 @@ void FreezeIce::OnCreate() {
 void FreezeIce::OnDisable() { std::exchange(onGone, {})(); }
 
 void FreezeIce::StartFreeze(float duration) {
-  animator->Restart("Appear");
-  PlayCrowdSound(soundFreeze);
+  PlayAppearAnimation();
   brokenRoutine.Stop();
   brokenRoutine = StartRoutine(CrackAndShatter(duration));
 }
 
 Routine FreezeIce::CrackAndShatter(float duration) {
   co_await Seconds(duration - kCrackingSeconds);
-  animator->Restart("Broken");
-  PlayCrowdSound(soundCrack);
+  PlayBrokenAnimation();
   co_await Seconds(kCrackingSeconds);
   DoBroken();
 }
 
 void FreezeIce::DoBroken() {
   if (!IsRunning()) return;
-  const auto spawner = SpawnerManager::Instance();
-  spawner->Instantiate(expPrefab, Position())->SetLocalScale(Object().LocalScale());
-  PlayCrowdSound(soundShatter);
-  spawner->Destroy(Object());
+  SpawnExpPrefab();
+  SpawnerManager::Instance()->Destroy(Object());
   Object().SetActive(false);
+}
+
+void FreezeIce::PlayAppearAnimation() {
+  animator->Restart("Appear");
+  PlayCrowdSound(soundFreeze);
+}
+
+void FreezeIce::PlayBrokenAnimation() {
+  animator->Restart("Broken");
+  PlayCrowdSound(soundCrack);
+}
+
+void FreezeIce::SpawnExpPrefab() {
+  SpawnerManager::Instance()->Instantiate(expPrefab, Position())->SetLocalScale(Object().LocalScale());
+  PlayCrowdSound(soundShatter);
 }
 
 void FreezeEnemyComponent::Init(BaseEnemy& owner) { enemy = owner; }

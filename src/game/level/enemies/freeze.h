@@ -25,6 +25,9 @@ class FreezeIce : public Component {
   void OnCreate() override;
   void OnDisable() override;
   Routine CrackAndShatter(float duration);
+  void PlayAppearAnimation();
+  void PlayBrokenAnimation();
+  void SpawnExpPrefab();
 
   Template expPrefab;
   CrowdSound soundFreeze, soundCrack, soundShatter;

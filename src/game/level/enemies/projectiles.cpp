@@ -43,8 +43,12 @@ void ProjectileStraightToTarget::Describe(Fields& fields) {
 
 void ProjectileStraightToTarget::StartMoving() {
   DamageableEntity::StartMoving();
-  if (IsLookAtTarget) KT_RotateHelper::LookAtDestination(Object(), targetPosition, lookAtTargetExtraAngle);
+  LookAtTarget();
   FlyAlong({targetPosition}, {this, [this] { OnFinishMoveToTarget(this); }});
+}
+
+void ProjectileStraightToTarget::LookAtTarget() {
+  if (IsLookAtTarget) KT_RotateHelper::LookAtDestination(Object(), targetPosition, lookAtTargetExtraAngle);
 }
 
 void ProjectileStraightToTarget::OnDisable() {

@@ -39,6 +39,7 @@ class ProjectileStraightToTarget : public ProjectileToTarget {
   bool IsLookAtTarget = false;
 
  protected:
+  void LookAtTarget();
   void OnDisable() override;
 };
 

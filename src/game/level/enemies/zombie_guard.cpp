@@ -21,6 +21,10 @@ void ZombieGuard::Describe(Fields& fields) {
 
 void ZombieGuard::CacheData() {
   Zombie::CacheData();
+  CacheFreezeComponent();
+}
+
+void ZombieGuard::CacheFreezeComponent() {
   freezeComponent = GetComponent<FreezeEnemyComponent>();
   freezeComponent->Init(*this);
   freezeComponent->OnFreezeStart = {this, &ZombieGuard::OnFreezeStart};
@@ -36,27 +40,34 @@ void ZombieGuard::Init() {
 void ZombieGuard::TakeDamage(float amount, const DamageExtraInfomation& damageInfomation) {
   if (isLostShield || IsGone()) return Zombie::TakeDamage(amount, damageInfomation);
   shieldLeft -= amount;
-  SpawnAtShield(sheildTouchEffect);
-  PlayCrowdSound(soundShieldHit);
-  if (shieldLeft <= 0) StartRoutine(LoseShield());
+  SpawnEffectTouchSheild();
+  if (shieldLeft <= 0) StartRoutine(DoLostSheildAffects());
   SlowDown();
 }
 
-void ZombieGuard::SpawnAtShield(const Template& effect) {
-  SpawnerManager::Instance()->Instantiate(effect, sheildTouchEffectPosition->Position());
+void ZombieGuard::SpawnEffectTouchSheild() {
+  SpawnerManager::Instance()->Instantiate(sheildTouchEffect, sheildTouchEffectPosition->Position());
+  PlayCrowdSound(soundShieldHit);
 }
 
-Routine ZombieGuard::LoseShield() {
-  isLostShield = isStunned = true;
-  SpawnAtShield(effectBrokenShieldPrefab);
+void ZombieGuard::SpawnEffectLostSheild() {
+  SpawnerManager::Instance()->Instantiate(effectBrokenShieldPrefab, sheildTouchEffectPosition->Position());
   PlayCrowdSound(soundShieldBreak);
+}
+
+Routine ZombieGuard::DoLostSheildAffects() {
+  isLostShield = isStunned = true;
+  SpawnEffectLostSheild();
   PlayCrowdSound(soundStunned);
   StopAttack();
   enemyMover->PauseMoving();
   SetActiveAnimation(true);
   animator->SetTrigger("IsLostShield");
   co_await Seconds(durationLostSheildStun);
+  OnLostSheildAffectDone();
+}
 
+void ZombieGuard::OnLostSheildAffectDone() {
   isStunned = false;
   if (IsInState(activeState)) enemyMover->SetMovingPercent(fastMovingRate);
   if (IsFreezing()) SetActiveAnimation(false);

@@ -22,8 +22,11 @@ class ZombieGuard : public Zombie {
   const char* AttackTrigger() const override { return "IsAttacking"; }
   void PlayWalk() override;
 
-  void SpawnAtShield(const Template& effect);
-  Routine LoseShield();
+  void CacheFreezeComponent();
+  void SpawnEffectTouchSheild();
+  void SpawnEffectLostSheild();
+  Routine DoLostSheildAffects();
+  void OnLostSheildAffectDone();
   void OnFreezeStart();
   // Carries on, once it is neither stunned nor frozen.
   void Recover();

@@ -39,11 +39,14 @@ std::vector<Vec2> ZombieTank::GetCurrentWaypoints() const {
 Routine ZombieTank::StartSummonChild() {
   for (;;) {
     co_await Seconds(summonRate);
-    if (!IsFreezing()) continue;
-    for (int i = 0; i < summonCountsPerRate && !IsInState(inactiveState); ++i) {
-      SpawnChildTank();
-      co_await Seconds(intervalSummonPerChild);
-    }
+    if (IsFreezing()) co_await SummonChildZombie();
+  }
+}
+
+Routine ZombieTank::SummonChildZombie() {
+  for (int i = 0; i < summonCountsPerRate && !IsInState(inactiveState); ++i) {
+    SpawnChildTank();
+    co_await Seconds(intervalSummonPerChild);
   }
 }
 

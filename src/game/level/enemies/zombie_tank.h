@@ -16,6 +16,7 @@ class ZombieTank : public Zombie {
   void Move() override;
   void OnWaypointChanged(int waypointIndex);
   Routine StartSummonChild();
+  Routine SummonChildZombie();
   void SpawnChildTank();
 
   Template summonZombiePrefab;

@@ -35,12 +35,8 @@ void WaveRoot::OnCreate() {
   if (isIgnoreFirstWaveMessage && !waves.empty()) waves.front()->warningMessage.clear();
   totalZombies = GetTotalZombieOfAllWaves();
 
-  const int goldPerZombie = CalculatedGoldPerZombie();
-  for (const auto& wave : waves) {
-    wave->goldPerZombie = goldPerZombie;
-    wave->zombieMultiHealth = zombieMultiHealth;
-    wave->zombieMultiDamage = zombieMultiDamage;
-  }
+  SetGoldRewardPerZombie(CalculatedGoldPerZombie());
+  SetZombieMultiHealth();
   EventManager::Instance().AddListener(this, &WaveRoot::On_EnemyDead);
   EventManager::Instance().AddListener(this, &WaveRoot::OnEnemySpawn);
   if (HasBoss()) ShuffleWaves();
@@ -52,6 +48,17 @@ int WaveRoot::CalculatedGoldPerZombie() const {
   const int perZombie = IsUseConstantGold ? dropGoldAmountPerZombie : share;
   Log::Info("TotalZombie: {} - TotalGold: {} - GoldPerZombie: {}", totalZombies, gold, perZombie);
   return perZombie;
+}
+
+void WaveRoot::SetGoldRewardPerZombie(int gold) {
+  for (const auto& wave : waves) wave->goldPerZombie = gold;
+}
+
+void WaveRoot::SetZombieMultiHealth() {
+  for (const auto& wave : waves) {
+    wave->zombieMultiHealth = zombieMultiHealth;
+    wave->zombieMultiDamage = zombieMultiDamage;
+  }
 }
 
 Routine WaveRoot::SetTheScene() {

@@ -50,6 +50,8 @@ class WaveRoot : public Component {
   void OnStart() override { StartRoutine(SetTheScene()); }
   Routine SetTheScene();
   int CalculatedGoldPerZombie() const;
+  void SetGoldRewardPerZombie(int gold);
+  void SetZombieMultiHealth();
   void ShuffleWaves();
   void OnEndWave();
   void OnEnemySpawn(const EnemySpawn& spawn);

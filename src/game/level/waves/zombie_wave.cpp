@@ -59,11 +59,15 @@ void ZombieWave::Describe(Fields& fields) {
 
 void ZombieWave::OnCreate() {
   EventManager::Instance().AddListener(this, &ZombieWave::On_EnemyDead);
+  InitSubwavePaths();
+  InitStates();
+}
+
+void ZombieWave::InitSubwavePaths() {
   if (defaultPaths.empty()) AutoRefAllPaths();
   for (SubWave& subWave : subWaves) {
     if (subWave.initPaths.empty()) subWave.initPaths = defaultPaths;
   }
-  InitStates();
 }
 
 void ZombieWave::InitStates() {

@@ -85,6 +85,7 @@ class ZombieWave : public AbstractFSMBehaviour {
   // Its states are made on creation, so that it can be started in the scene's first frame.
   void OnStart() override {}
   void InitStates() override;
+  void InitSubwavePaths();
   void On_EnemyDead(const OnEnemyDead& death);
 
   Routine Warn();

@@ -76,16 +76,16 @@ void FlyingBullet::OnHitCollider(const Hit& hit) {
   if (!MarkAsHit(hit)) return;
   // Towards its middle, since shots from below meet a figure at its feet.
   SpawnEffect(hitPrefab, Lerp(hit.point, hit.collider->Bounds().Center(), 0.6f));
-  DamageTarget(hit);
+  OnHitDamageableCollider(hit);
   if (std::ssize(enemyHitedIds) >= shootThroughMax) HideBullet();
 }
 
 void FlyingBullet::OnHitWall(const Hit& hit) {
-  SpawnEffect(impactPrefab, hit.point);
+  SpawnImpactEffect(hit.point);
   HideBullet();
 }
 
-void FlyingBullet::DamageTarget(const Hit& hit) {
+void FlyingBullet::OnHitDamageableCollider(const Hit& hit) {
   OnDoDamage(hit);
   CommonHelper::DoDamageRaycastHit(hit, damage, {damageWeaponType});
 }

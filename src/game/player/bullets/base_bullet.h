@@ -64,8 +64,9 @@ class FlyingBullet : public BaseBullet {
   virtual void OnHitCollider(const Hit& hit);
   virtual void OnHitWall(const Hit& hit);
   // Once for each collider.
-  virtual void DamageTarget(const Hit& hit);
+  virtual void OnHitDamageableCollider(const Hit& hit);
 
+  void SpawnImpactEffect(Vec2 position) const { SpawnEffect(impactPrefab, position); }
   // False when this flight has damaged that collider already.
   bool MarkAsHit(const Hit& hit);
 

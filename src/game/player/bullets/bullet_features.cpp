@@ -11,18 +11,30 @@ void BulletFeature::OnCreate() {
 void BulletFeatureCritical::OnDoDamage(const Hit& hit) {
   const FlyingBullet& bullet = *baseBullet;
   const float extra = bullet.damage * bullet.criticalMulti - bullet.damage;
-  if (!RollPercent(bullet.criticalChance) || extra <= 0) return;
-  if (!criticalEffectPrefab) Log::Error("CriticalEffectPrefab is null!");
-  SpawnEffectAbove(criticalEffectPrefab, hit);
+  if (!IsCriticalHit() || extra <= 0) return;
+  CreateEffectCritical(hit);
   CommonHelper::DoDamageRaycastHit(hit, extra, {bullet.damageWeaponType, bullet.damageType});
+}
+
+void BulletFeatureCritical::CreateEffectCritical(const Hit& hit) const {
+  if (!criticalEffectPrefab) return Log::Error("CriticalEffectPrefab is null!");
+  SpawnEffectAbove(criticalEffectPrefab, hit);
 }
 
 // At the point of the hit, since a fast bullet may be well past its target by now.
 void BulletFeatureHitExplosion::OnDoDamage(const Hit& hit) {
+  if (!IsExplosionHit()) return;
+  SpawnExplosionEffect(hit.point);
+  DoAreaDamage(hit.point);
+}
+
+void BulletFeatureHitExplosion::SpawnExplosionEffect(Vec2 center) const {
+  SpawnScaledEffect(explosionPrefab, center, baseBullet->hitExplosionRadius);
+}
+
+void BulletFeatureHitExplosion::DoAreaDamage(Vec2 center) const {
   const FlyingBullet& bullet = *baseBullet;
-  if (!RollPercent(bullet.hitExplosionChance)) return;
-  SpawnEffect(explosionPrefab, hit.point);
-  const auto hits = Physics::OverlapCircle(hit.point, bullet.hitExplosionRadius, bullet.layerMaskCollider);
+  const auto hits = Physics::OverlapCircle(center, bullet.hitExplosionRadius, bullet.layerMaskCollider);
   CommonHelper::DoDamageRaycastHits(hits, bullet.hitExplosionDamage,
                                     {bullet.damageWeaponType, DamagedByType::Explosion});
 }

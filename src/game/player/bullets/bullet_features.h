@@ -21,6 +21,8 @@ class BulletFeatureCritical : public BulletFeature {
 
  private:
   void OnDoDamage(const Hit& hit) override;
+  bool IsCriticalHit() const { return RollPercent(baseBullet->criticalChance); }
+  void CreateEffectCritical(const Hit& hit) const;
 
   Template criticalEffectPrefab;
 };
@@ -31,7 +33,11 @@ class BulletFeatureHitExplosion : public BulletFeature {
 
  private:
   void OnDoDamage(const Hit& hit) override;
+  bool IsExplosionHit() const { return RollPercent(baseBullet->hitExplosionChance); }
+  void SpawnExplosionEffect(Vec2 center) const;
+  void DoAreaDamage(Vec2 center) const;
 
+  // Drawn for a radius of 1.
   Template explosionPrefab;
 };
 

@@ -23,6 +23,10 @@ void BulletBazooka::Describe(Fields& fields) {
 
 void BulletBazooka::Active() {
   FlyingBullet::Active();
+  SpawnSmokeTrail();
+}
+
+void BulletBazooka::SpawnSmokeTrail() {
   if (particleSmokeTrail) smokeTrail = SpawnerManager::Instance()->Instantiate(particleSmokeTrail, Object(), {});
 }
 
@@ -36,12 +40,14 @@ void BulletBazooka::OnHitCollider(const Hit& hit) {
 }
 
 void BulletBazooka::DoExplosive() {
-  const Vec2 center = Position();
-  const auto hits = CommonHelper::GetHitsCircleCollider(*colliderExp, layerExplosionCheck);
+  HandleHits(CommonHelper::GetHitsCircleCollider(*colliderExp, layerExplosionCheck));
+  SpawnExp();
+  PlaySoundExp();
+}
+
+void BulletBazooka::HandleHits(const std::vector<Hit>& hits) const {
   CommonHelper::DoDamageRaycastHits(hits, damage, {damageWeaponType, DamagedByType::Explosion});
-  CommonHelper::DoKnockBackRaycastHits(hits, kBlastKnockBack, center);
-  SpawnEffect(expPrefab, center);
-  SoundManager::Instance()->PlaySound(soundEplosion);
+  CommonHelper::DoKnockBackRaycastHits(hits, kBlastKnockBack, Position());
 }
 
 void BulletAnacondaBlood::SetAttributes(BaseWeapon& weapon) {
@@ -57,8 +63,8 @@ void BulletAnacondaBlood::OnHitWall(const Hit& hit) {
   BulletStraight::OnHitWall(hit);
 }
 
-void BulletAnacondaBlood::DamageTarget(const Hit& hit) {
-  BulletStraight::DamageTarget(hit);
+void BulletAnacondaBlood::OnHitDamageableCollider(const Hit& hit) {
+  BulletStraight::OnHitDamageableCollider(hit);
   SpawnElectricRangeAffect();
 }
 
@@ -85,9 +91,9 @@ void BulletCritical::Describe(Fields& fields) {
   fields.Optional("criticalEffectPrefab", criticalEffectPrefab);
 }
 
-void BulletCritical::DamageTarget(const Hit& hit) {
-  const bool isCritical = RollPercent(criticalChance);
-  if (isCritical) SpawnEffectAbove(criticalEffectPrefab, hit);
+void BulletCritical::OnHitDamageableCollider(const Hit& hit) {
+  const bool isCritical = IsCriticalHit();
+  if (isCritical) CreateEffectCritical(hit);
   CommonHelper::DoDamageRaycastHit(hit, damage * (isCritical ? criticalMulti : 1), {damageWeaponType, damageType});
   CommonHelper::DoKnockBackRaycastHit(hit, kCriticalKnockBack);
 }
@@ -97,7 +103,7 @@ void BulletShootGun::Describe(Fields& fields) {
   fields.Optional("knockBackPower", knockBackPower);
 }
 
-void BulletShootGun::DamageTarget(const Hit& hit) {
+void BulletShootGun::OnHitDamageableCollider(const Hit& hit) {
   CommonHelper::DoDamageRaycastHit(hit, damage, {damageWeaponType, damageType});
   CommonHelper::DoKnockBackRaycastHit(hit, knockBackPower);
 }

@@ -12,7 +12,11 @@ class BulletBazooka : public FlyingBullet {
 
  private:
   void OnHitCollider(const Hit& hit) override;
+  void SpawnSmokeTrail();
   void DoExplosive();
+  void HandleHits(const std::vector<Hit>& hits) const;
+  void SpawnExp() const { SpawnEffect(expPrefab, Position()); }
+  void PlaySoundExp() const { SoundManager::Instance()->PlaySound(soundEplosion); }
 
   Template expPrefab;
   // The reach of the explosion.
@@ -30,7 +34,7 @@ class BulletAnacondaBlood : public BulletStraight {
 
  private:
   void OnHitWall(const Hit& hit) override;
-  void DamageTarget(const Hit& hit) override;
+  void OnHitDamageableCollider(const Hit& hit) override;
   void SpawnElectricRangeAffect();
 
   Template electricRangeAffectPrefab;
@@ -49,7 +53,9 @@ class BulletCritical : public FlyingBullet {
   void Describe(Fields& fields) override;
 
  private:
-  void DamageTarget(const Hit& hit) override;
+  void OnHitDamageableCollider(const Hit& hit) override;
+  bool IsCriticalHit() const { return RollPercent(criticalChance); }
+  void CreateEffectCritical(const Hit& hit) const { SpawnEffectAbove(criticalEffectPrefab, hit); }
 
   Template criticalEffectPrefab;
 };
@@ -60,7 +66,7 @@ class BulletShootGun : public FlyingBullet {
   void Describe(Fields& fields) override;
 
  private:
-  void DamageTarget(const Hit& hit) override;
+  void OnHitDamageableCollider(const Hit& hit) override;
 
   float knockBackPower = 0.2f;
 };

@@ -12,10 +12,10 @@ void BulletPulse::Update() {
 
 void BulletChainSaw::Active() {
   BulletPulse::Active();
-  PlayAnimation("Shooting");
+  PlayAnimation();
 }
 
-void BulletChainSaw::PlayAnimation(std::string_view state) {
+void BulletChainSaw::Play(std::string_view state) {
   if (const auto animator = GetComponent<Animator>()) animator->Play(state);
 }
 
@@ -24,7 +24,7 @@ void BulletFlameThrower::Describe(Fields& fields) {
   fields.Required("flameParticle", flameParticle);
 }
 
-void BulletFlameThrower::OnCreate() { originFlameEffectRate = std::exchange(flameParticle->rate, 0); }
+void BulletFlameThrower::InitFlameParticle() { originFlameEffectRate = std::exchange(flameParticle->rate, 0); }
 
 void BulletFlameThrower::Active() {
   BulletPulse::Active();

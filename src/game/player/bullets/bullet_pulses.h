@@ -17,10 +17,12 @@ class BulletPulse : public BaseBullet {
 class BulletChainSaw : public BulletPulse {
  public:
   void Active() override;
-  void DeActive() override { PlayAnimation("Inactive"); }
+  void DeActive() override { StopAnimation(); }
 
  private:
-  void PlayAnimation(std::string_view state);
+  void PlayAnimation() { Play("Shooting"); }
+  void StopAnimation() { Play("Inactive"); }
+  void Play(std::string_view state);
 };
 
 // Its flame burns from the first pulse until the weapon stops.
@@ -33,7 +35,8 @@ class BulletFlameThrower : public BulletPulse {
   void SetFlameEffectRate(float amount);
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { InitFlameParticle(); }
+  void InitFlameParticle();
 
   Ref<ParticleSystem> flameParticle;
   float originFlameEffectRate = 0;

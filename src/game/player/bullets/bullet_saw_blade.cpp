@@ -1,5 +1,6 @@
 #include "game/player/bullets/bullet_saw_blade.h"
 
+#include "engine/render/camera.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/level/enemies/common_helper.h"
 #include "game/player/weapons/base_weapon.h"
@@ -21,17 +22,18 @@ void BulletSawBlade::OnCreate() {
 
 void BulletSawBlade::OnEnable() {
   FlyingBullet::OnEnable();
-  reflectCounts = totalChildCreate = 0;
+  reflectCounts = 0;
+  IsCreateChildBlade = false;
 }
 
 void BulletSawBlade::SetAttributes(BaseWeapon& weapon) {
   FlyingBullet::SetAttributes(weapon);
-  firedBy = weapon;
+  cacheBaseWeapon = weapon;
 }
 
 void BulletSawBlade::Active() {
   FlyingBullet::Active();
-  if (totalChildCreate > 0 && childBladePrefab) StartRoutine(CreateBladeChilds());
+  if (IsCreateChildBlade && totalChildCreate > 0 && childBladePrefab) StartRoutine(CreateBladeChilds());
 }
 
 // A blade is wider than its step, so it needs no sweep.
@@ -40,6 +42,17 @@ void BulletSawBlade::CheckCollider() {
   for (const Hit& hit : Physics::OverlapCircle(bounds.Center(), bounds.Extents().x, layerMaskCollider)) {
     if (isActive && hit.collider) OnHitCollider(hit);
   }
+  if (isActive) CheckViewEdge();
+}
+
+// The side walls stand beyond the widest screen. The blade turns at the edge of the view instead, where that is seen.
+void BulletSawBlade::CheckViewEdge() {
+  const auto camera = Camera::Main();
+  if (!camera) return;
+  const Rect bounds = bulletCollider->Bounds();
+  const Rect view = Rect::Around(camera->Position(), camera->ViewSize());
+  if (bounds.min.x < view.min.x) Glance({view.min.x, Position().y}, {1, 0});
+  if (bounds.max.x > view.max.x) Glance({view.max.x, Position().y}, {-1, 0});
 }
 
 void BulletSawBlade::OnHitCollider(const Hit& hit) {
@@ -48,30 +61,36 @@ void BulletSawBlade::OnHitCollider(const Hit& hit) {
     OnHitWall(hit);
   } else if (outLineWallLayer.Contains(layer)) {
     HideBullet();
-  } else if (layer == zombieLayer && MarkAsHit(hit)) {
-    CommonHelper::DoDamageRaycastHit(hit, damage, {damageWeaponType, damageType});
+  } else if (layer == zombieLayer) {
+    OnHitDamageableObject(hit);
   }
 }
 
-void BulletSawBlade::OnHitWall(const Hit& hit) {
-  const bool isLeaving = glm::dot(moveDirection, hit.normal) >= 0;
+void BulletSawBlade::OnHitDamageableObject(const Hit& hit) {
+  if (MarkAsHit(hit)) CommonHelper::DoDamageRaycastHit(hit, damage, {damageWeaponType, damageType});
+}
+
+void BulletSawBlade::Glance(Vec2 point, Vec2 normal) {
+  const bool isLeaving = glm::dot(moveDirection, normal) >= 0;
   if (isLeaving) return;
-  SpawnEffect(impactPrefab, hit.point);
-  moveDirection = glm::reflect(moveDirection, hit.normal);
+  SpawnImpactEffect(point);
+  moveDirection = glm::reflect(moveDirection, normal);
   enemyHitedIds.clear();
   if (++reflectCounts >= maxReflects) HideBullet();
 }
 
 Routine BulletSawBlade::CreateBladeChilds() {
   co_await Seconds(delayCreateChilds);
-  if (!isActive || !firedBy) co_return;
+  if (!isActive || !cacheBaseWeapon) co_return;
   SpawnEffect(splitPrefab, Position());
   const int step = 360 / totalChildCreate;
-  for (int i = 1; i <= totalChildCreate; ++i) {
-    const auto child =
-        SpawnerManager::Instance()->Instantiate(childBladePrefab, Position())->GetComponent<FlyingBullet>();
-    child->SetMoveDirection(Rotated({0, 1}, static_cast<float>(step * i)));
-    child->SetAttributes(*firedBy);
-    child->Active();
-  }
+  for (int i = 1; i <= totalChildCreate; ++i) CreateBladeChild(Rotated({0, 1}, static_cast<float>(step * i)));
+}
+
+void BulletSawBlade::CreateBladeChild(Vec2 direction) {
+  const auto child =
+      SpawnerManager::Instance()->Instantiate(childBladePrefab, Position())->GetComponent<FlyingBullet>();
+  child->SetMoveDirection(direction);
+  child->SetAttributes(*cacheBaseWeapon);
+  child->Active();
 }

@@ -10,16 +10,21 @@ class BulletSawBlade : public FlyingBullet {
   void SetAttributes(BaseWeapon& weapon) override;
   void Active() override;
 
-  // Set before Active. Each flight begins with none.
-  int totalChildCreate = 0;
+  // Set before Active. Each flight begins as one that does not split.
+  bool IsCreateChildBlade = false;
+  int totalChildCreate = 6;
 
  private:
   void OnCreate() override;
   void OnEnable() override;
   void CheckCollider() override;
   void OnHitCollider(const Hit& hit) override;
-  void OnHitWall(const Hit& hit) override;
+  void OnHitWall(const Hit& hit) override { Glance(hit.point, hit.normal); }
+  void OnHitDamageableObject(const Hit& hit);
+  void CheckViewEdge();
+  void Glance(Vec2 point, Vec2 normal);
   Routine CreateBladeChilds();
+  void CreateBladeChild(Vec2 direction);
 
   int maxReflects = 5;
   float delayCreateChilds = 1.5f;
@@ -29,5 +34,5 @@ class BulletSawBlade : public FlyingBullet {
   Layer boundLayer;
   Layer zombieLayer;
   int reflectCounts = 0;
-  Ref<BaseWeapon> firedBy;
+  Ref<BaseWeapon> cacheBaseWeapon;
 };

@@ -9,7 +9,8 @@
 
 namespace {
 constexpr float kKnockBack = 0.5f;
-}
+constexpr float kDrawnRadius = 2;
+}  // namespace
 
 void BaseGrenade::Describe(Fields& fields) {
   fields.Required("speed", speed);
@@ -54,7 +55,7 @@ void BaseGrenade::SetAttributes(float newDamage, float newSpeed, float newRadius
 
 void BaseGrenade::DoExplosive(Vec2 landing) {
   HandleHits(Physics::OverlapCircle(landing + colliderOffset, radius, layerMaskCollider));
-  SpawnEffect(expPrefab, landing);
+  SpawnExp(landing);
   PlaySoundExp();
   ShakeMainCamera(shakeCameraDecay, shakeCameraAmplitude);
   SpawnerManager::Instance()->Destroy(Object());
@@ -64,6 +65,8 @@ void BaseGrenade::HandleHits(const std::vector<Hit>& hits) {
   CommonHelper::DoDamageRaycastHits(hits, damage, {damageWeaponType, damageType});
   CommonHelper::DoKnockBackRaycastHits(hits, kKnockBack, Position());
 }
+
+void BaseGrenade::SpawnExp(Vec2 landing) const { SpawnScaledEffect(expPrefab, landing, radius / kDrawnRadius); }
 
 void BaseGrenade::PlaySoundExp() { SoundManager::Instance()->PlaySound(soundEplosion); }
 
@@ -84,6 +87,11 @@ void GrenadeMolotov::DoExplosive(Vec2 landing) {
   area->StartAffect();
 }
 
+void GrenadeMissileSupport::Describe(Fields& fields) {
+  BaseGrenade::Describe(fields);
+  fields.Optional("soundExplosion", soundExplosion);
+}
+
 void GrenadeMissileSupport::PlaySoundExp() {
-  SoundManager::Instance()->PlayChannelSound(SoundChannel::Explosion_Missile, soundEplosion);
+  SoundManager::Instance()->PlayChannelSound(SoundChannel::Explosion_Missile, soundExplosion);
 }

@@ -48,7 +48,9 @@ class BaseGrenade : public Component {
 
  private:
   void PlayThrowingAnimation();
+  void SpawnExp(Vec2 landing) const;
 
+  // Drawn for a radius of 2.
   Template expPrefab;
   AudioClipExtend soundThrow;
   // Hundredths of a world unit a second.
@@ -85,7 +87,10 @@ class GrenadeMolotov : public BaseGrenade {
 class GrenadeMissileSupport : public BaseGrenade {
  public:
   GrenadeMissileSupport() { shakeCameraAmplitude = 0.5f; }
+  void Describe(Fields& fields) override;
 
  private:
   void PlaySoundExp() override;
+
+  AudioClipExtend soundExplosion;
 };

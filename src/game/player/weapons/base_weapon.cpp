@@ -89,7 +89,7 @@ bool BaseWeapon::IsActive() const { return IsInState(stateActive); }
 
 void BaseWeapon::CheckAmmo() {
   if (currentAmmo <= 0) {
-    ShowNotice(noAmmoText, intervalOutOfAmmoText);
+    StartShowNotificationMenu(noAmmoText, intervalOutOfAmmoText);
     if (noAmmoSound) SoundManager::Instance()->PlaySound(noAmmoSound);
   } else if (currentAmmoInClip <= 0) {
     SwitchState(stateReloading);
@@ -181,9 +181,9 @@ void BaseWeapon::PlaySoundShoot() {
 }
 
 void BaseWeapon::OnEnterOutAmmoState() {
-  ShowNotice(noAmmoText, intervalOutOfAmmoText);
+  StartShowNotificationMenu(noAmmoText, intervalOutOfAmmoText);
   stateRoutine = StartRoutine(HandleOutOfAmmo());
-  if (noAmmoSound) SoundManager::Instance()->PlayLoopSoundWithDelay(Id(), noAmmoSound, kDryFireSeconds);
+  ToogleNoAmmoSound(true);
 }
 
 Routine BaseWeapon::HandleOutOfAmmo() {
@@ -193,7 +193,14 @@ Routine BaseWeapon::HandleOutOfAmmo() {
 
 void BaseWeapon::OnExitOutAmmoState() {
   stateRoutine.Stop();
-  if (const auto sounds = SoundManager::Instance()) sounds->StopLoopSoundWithDelay(Id());
+  ToogleNoAmmoSound(false);
+}
+
+void BaseWeapon::ToogleNoAmmoSound(bool isPlay) {
+  const auto sounds = SoundManager::Instance();
+  if (!noAmmoSound || !sounds) return;
+  if (!isPlay) return sounds->StopLoopSoundWithDelay(Id());
+  sounds->PlayLoopSoundWithDelay(Id(), noAmmoSound, kDryFireSeconds);
 }
 
 void BaseWeapon::OnEnterReloading() {
@@ -203,7 +210,7 @@ void BaseWeapon::OnEnterReloading() {
 
 Routine BaseWeapon::Reload() {
   if (reloadingSound) SoundManager::Instance()->PlaySound(reloadingSound);
-  if (intervalReloading > 0) ShowNotice(reloadingText, intervalReloading);
+  if (intervalReloading > 0) StartShowNotificationMenu(reloadingText, intervalReloading);
 
   // Each step is timed from the start, so that rounding to frames does not add up.
   const double start = Time::Now();
@@ -227,7 +234,7 @@ void BaseWeapon::ShowReloadingProgress(float progress) {
   if (const auto belt = FindFirst<AmmunitionBeltBar>()) belt->ShowReloadingProgress(this, progress, RestClip());
 }
 
-void BaseWeapon::ShowNotice(const std::string& message, float seconds) {
+void BaseWeapon::StartShowNotificationMenu(const std::string& message, float seconds) {
   NotificationMenu::Show(message);
   isNoticeUp = true;
   notice.Stop();

@@ -100,11 +100,12 @@ class BaseWeapon : public AbstractFSMBehaviour {
   void Fire();
   void OnEnterOutAmmoState();
   void OnExitOutAmmoState();
+  void ToogleNoAmmoSound(bool isPlay);
   void OnEnterReloading();
   void OnExitReloading();
   Routine Reload();
   Routine HandleOutOfAmmo();
-  void ShowNotice(const std::string& message, float seconds);
+  void StartShowNotificationMenu(const std::string& message, float seconds);
   Routine HideNoticeAfter(float seconds);
   void ShowReloadingProgress(float progress);
 

@@ -6,30 +6,36 @@
 
 void HeldWeapon::Handle_Firing() {
   BaseWeapon::Handle_Firing();
-  if (!pulse) {
-    // Not from the pool, which takes everything back when the hero dies.
-    const SceneObject& mount = PulseMount();
-    const auto object = Instantiate(bulletPrefab, {.parent = Object()});
-    object->SetPosition(mount.Position());
-    object->SetRotation(mount.Rotation());
-    pulse = object->GetComponent<BulletPulse>();
-    pulse->SetAttributes(*this);
-  }
+  if (!pulse) SpawnChainsawBullet();
   pulse->Active();
+}
+
+// Not from the pool, which takes everything back when the hero dies.
+void HeldWeapon::SpawnChainsawBullet() {
+  const SceneObject& mount = PulseMount();
+  const auto object = Instantiate(bulletPrefab, {.parent = Object()});
+  object->SetPosition(mount.Position());
+  object->SetRotation(mount.Rotation());
+  pulse = object->GetComponent<BulletPulse>();
+  pulse->SetAttributes(*this);
 }
 
 void HeldWeapon::PlaySoundShoot() {
   if (soundShoot) SoundManager::Instance()->PlayLoopSound(soundShoot, Id(), volumeScale);
 }
 
-void HeldWeapon::OnExitActiveState() {
+void HeldWeapon::DisableAudioSource() {
   if (const auto sounds = SoundManager::Instance()) sounds->StopLoopSound(Id());
+}
+
+void HeldWeapon::OnExitActiveState() {
+  DisableAudioSource();
   if (pulse) pulse->DeActive();
 }
 
 void Weapon_ChainSaw::OnExitActiveState() {
   HeldWeapon::OnExitActiveState();
-  PlayAnimation("Inactive");
+  StopShootingAnimation();
 }
 
 void Weapon_FlameThrower::Describe(Fields& fields) {
@@ -54,5 +60,9 @@ void Weapon_FlameThrower::SpawnLightTwink() {
 
 void Weapon_FlameThrower::OnExitActiveState() {
   HeldWeapon::OnExitActiveState();
+  HideLightTwink();
+}
+
+void Weapon_FlameThrower::HideLightTwink() {
   if (lightTwink) lightTwink->Disable();
 }

@@ -17,6 +17,9 @@ class HeldWeapon : public BaseWeapon {
   virtual const SceneObject& PulseMount() = 0;
 
  private:
+  void SpawnChainsawBullet();
+  void DisableAudioSource();
+
   Ref<BulletPulse> pulse;
 };
 
@@ -25,6 +28,7 @@ class Weapon_ChainSaw : public HeldWeapon {
   // Its clip is a loop, which shots leave alone.
   void OnEnter_Active() override { PlayAnimation("Shooting"); }
   void PlayShootingAnimation() override {}
+  void StopShootingAnimation() { PlayAnimation("Inactive"); }
   void OnExitActiveState() override;
   const SceneObject& PulseMount() override { return Object(); }
 };
@@ -39,6 +43,7 @@ class Weapon_FlameThrower : public HeldWeapon {
   void OnExitActiveState() override;
   const SceneObject& PulseMount() override { return *Random::Pick(firePositions); }
   void SpawnLightTwink();
+  void HideLightTwink();
 
   Template lightPrefab;
   LightTwinkleInformation lightInformation;

@@ -10,10 +10,10 @@ constexpr int kEndlessClips = 10;
 
 void Weapon_Common::Handle_Firing() {
   BaseWeapon::Handle_Firing();
-  Shoot();
+  ShootBullet();
 }
 
-void Weapon_Common::Shoot() { SpawnBullet(*Random::Pick(firePositions)); }
+void Weapon_Common::ShootBullet() { SpawnBullet(*Random::Pick(firePositions)); }
 
 void Weapon_Common::SpawnBullet(const SceneObject& firePoint) { SpawnBullet(firePoint.Position(), firePoint.Up()); }
 
@@ -50,7 +50,7 @@ int Weapon_Minigun::GetShootPositionIndex() {
   return lastShootPositionIndex = (lastShootPositionIndex + 1) % static_cast<int>(firePositions.size());
 }
 
-void Weapon_Minigun::Shoot() {
+void Weapon_Minigun::ShootBullet() {
   SpawnBullet(*firePositions[GetShootPositionIndex()]);
   SpawnMuzzleFlash();
 }
@@ -63,18 +63,18 @@ void Weapon_ShootGun::Describe(Fields& fields) {
   fields.Optional("limitRange", limitRange);
 }
 
-void Weapon_ShootGun::OnEnable() {
+void Weapon_ShootGun::SetBoundRange() {
   if (!boundRangeCollider) return Log::Error("Shotgun : Please add collider range for this weapons");
   boundRangeCollider->SetLocalPosition({boundRangeCollider->LocalPosition().x, limitRange});
 }
 
-void Weapon_ShootGun::Shoot() {
+std::vector<Vec2> Weapon_ShootGun::CalculateSpreadPositions() const {
   std::vector<Vec2> directions;
   for (int k = -coupleBulletsMax; k <= coupleBulletsMax; ++k) {
     directions.push_back(Rotated(firePositions.front()->Up(), angleSpread * k));
   }
   Random::Shuffle(directions);
-  StartRoutine(SpawnBullets(std::move(directions)));
+  return directions;
 }
 
 // One a frame, so that they fly as a cloud and not as a rank.
@@ -91,7 +91,10 @@ void Weapon_SawBlade::Describe(Fields& fields) {
 }
 
 void Weapon_SawBlade::Load(FlyingBullet& bullet) {
-  if (auto* blade = bullet.CastTo<BulletSawBlade>()) blade->totalChildCreate = RoundToInt(totalBladeGunChildCreated);
+  if (auto* blade = bullet.CastTo<BulletSawBlade>()) {
+    blade->totalChildCreate = RoundToInt(totalBladeGunChildCreated);
+    blade->IsCreateChildBlade = true;
+  }
 }
 
 void Weapon_Barret_M82A1::Describe(Fields& fields) {
@@ -107,12 +110,12 @@ void Weapon_AnacondaBlood::Describe(Fields& fields) {
   fields.Required("rangeAffectInfo", rangeAffectInfo);
 }
 
-void Weapon_DualMiniUzi::Shoot() {
+void Weapon_DualMiniUzi::ShootBullet() {
   SpawnBullet(FirePoint());
   IsShootLeft = !IsShootLeft;
 }
 
-void Weapon_TripleSpirit::Shoot() {
+void Weapon_TripleSpirit::ShootingTripleBullet() {
   constexpr std::size_t kBarrels = 3;
   if (firePositions.size() < kBarrels) return Log::Error("Fire positions must over or equal 3, triple dude!");
   for (std::size_t i = 0; i < kBarrels; ++i) {

@@ -9,7 +9,7 @@ class FlyingBullet;
 class Weapon_Common : public BaseWeapon {
  protected:
   void Handle_Firing() override;
-  virtual void Shoot();
+  virtual void ShootBullet();
   // Hands a bullet whatever this gun adds, just before it flies.
   virtual void Load(FlyingBullet&) {}
 
@@ -47,7 +47,7 @@ class Weapon_Minigun : public Weapon_Common {
   int GetShootPositionIndex();
 
  private:
-  void Shoot() override;
+  void ShootBullet() override;
 
   int lastShootPositionIndex = 0;
 };
@@ -58,8 +58,11 @@ class Weapon_ShootGun : public Weapon_Common {
   void Describe(Fields& fields) override;
 
  private:
-  void OnEnable() override;
-  void Shoot() override;
+  void OnEnable() override { SetBoundRange(); }
+  void ShootBullet() override { StartRoutine(SpawnBullets(CalculateSpreadPositions())); }
+  void SetBoundRange();
+  // The pellets' directions, shuffled.
+  std::vector<Vec2> CalculateSpreadPositions() const;
   Routine SpawnBullets(std::vector<Vec2> directions);
 
   // Pairs of pellets beside the middle one, and the degrees between neighbours.
@@ -77,7 +80,7 @@ class Weapon_SawBlade : public Weapon_Common {
   float totalBladeGunChildCreated = 3;
 
  private:
-  void Shoot() override { SpawnBullet(*firePositions.front()); }
+  void ShootBullet() override { SpawnBullet(*firePositions.front()); }
   void Load(FlyingBullet& bullet) override;
 };
 
@@ -106,7 +109,7 @@ class Weapon_DualMiniUzi : public Weapon_Common {
  private:
   void SpawnMuzzleFlash() override { SpawnMuzzleFlashAt(FirePoint().Position()); }
   void PlayShootingAnimation() override { PlayAnimation(IsShootLeft ? "ShootLeft" : "ShootRight"); }
-  void Shoot() override;
+  void ShootBullet() override;
   const SceneObject& FirePoint() const { return IsShootLeft ? *firePositions.front() : *firePositions.back(); }
 
   bool IsShootLeft = true;
@@ -115,5 +118,6 @@ class Weapon_DualMiniUzi : public Weapon_Common {
 // Fires three bullets at once, each on the line from the gun's centre through its barrel.
 class Weapon_TripleSpirit : public Weapon_Common {
  private:
-  void Shoot() override;
+  void ShootBullet() override { ShootingTripleBullet(); }
+  void ShootingTripleBullet();
 };
