@@ -23,6 +23,7 @@ struct Options {
   platform::WindowOptions window{.title = kTitle};
   std::filesystem::path saveDirectory = platform::DefaultSaveDirectory();
   std::optional<std::filesystem::path> settingsFile;
+  std::string scene = kFirstScene;
 };
 
 void Declare(CLI::App& command, Options& options) {
@@ -39,6 +40,8 @@ void Declare(CLI::App& command, Options& options) {
       ->capture_default_str();
   command.add_option("--settings", options.settingsFile, "Deployment settings, in place of the usual settings.json")
       ->type_name("FILE");
+  if (platform::kDevelopmentBuild)
+    command.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
 }
 
 // The window is the caller's, so that it is still there to show an error.
@@ -58,7 +61,7 @@ void Play(const Options& options, std::optional<platform::Window>& window) {
     const glm::vec2 screen = window->ScreenSize();
     Application application(device, {.seed = std::random_device()(), .aspect = screen.x / screen.y});
     Audio::SetOutput(&speakers);
-    application.Launch(kFirstScene);
+    application.Launch(options.scene);
     WindowLoop(application, *window, graphics).Run();
   }
   if (!preferences.SaveNow()) {
