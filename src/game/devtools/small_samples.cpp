@@ -8,6 +8,7 @@
 #include "game/core/money_system.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/player/fast_reloading_item.h"
+#include "game/progression/dialogue/dialogue_starters.h"
 #include "platform/build_info.h"
 
 namespace {
@@ -43,7 +44,7 @@ void TestBossAI::InitStates() {
 
 Routine TestDialogue::ShowSoon() {
   co_await Seconds(2);
-  // DIALOGUE
+  DialogueManager::Instance()->ShowDialogue(0);
 }
 
 void TestFog::Update() {
