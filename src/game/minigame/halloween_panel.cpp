@@ -20,7 +20,8 @@ void HalloweenPanel::OnCreate() {
 }
 
 void HalloweenPanel::OnEnable() {
-  if (!PlayerPrefsManager::HasProgress()) return Object().SetActive(false);
+  using namespace PlayerPrefsManager;
+  if (GetCompletedStage() <= 0 && GetCompletedLevel() <= 0) return Object().SetActive(false);
   StartRoutine(Refresh());
 }
 

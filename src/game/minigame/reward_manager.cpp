@@ -1,6 +1,7 @@
 #include "game/minigame/reward_manager.h"
 
 #include "game/core/player_prefs_manager.h"
+#include "game/minigame/rewards.h"
 
 namespace minigame {
 namespace {
@@ -19,5 +20,10 @@ int RewardManager::GetCurrentRewardValue() { return PlayerPrefsManager::GetInt(k
 void RewardManager::SetRewardKey(REWARD_ID id) { PlayerPrefsManager::SetInt(kRewardIdKey, static_cast<int>(id)); }
 
 void RewardManager::SetRewardValue(int value) { PlayerPrefsManager::SetInt(kRewardValueKey, value); }
+
+void RewardManager::SetCurrentReward(Ref<Reward> reward) {
+  currentReward = reward;
+  reward->Save();
+}
 
 }  // namespace minigame

@@ -22,7 +22,14 @@ class RewardManager : public InstanceManager<RewardManager> {
 
   void Describe(Fields& fields) override { fields.Optional("giftPrefabs", giftPrefabs); }
 
+  Ref<Reward> CurrentReward() const { return currentReward; }
+  // Also saves it.
+  void SetCurrentReward(Ref<Reward> reward);
+
   std::vector<Template> giftPrefabs;
+
+ private:
+  Ref<Reward> currentReward;
 };
 
 }  // namespace minigame
