@@ -12,7 +12,7 @@ void Animator::Enter(const Clip* clip, float progress) {
 }
 
 void Animator::Play(std::string_view name) {
-  if (name != state || (!Playing(0)->loop && Progress(0) >= 1)) Restart(name);
+  if (name != state || !Playing(0) || (!Playing(0)->loop && Progress(0) >= 1)) Restart(name);
 }
 
 void Animator::Restart(std::string_view name, float progress) { Enter(&ClipNamed(name), progress); }

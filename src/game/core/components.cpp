@@ -20,7 +20,7 @@
 void RegisterCoreComponents() {
   RegisterComponents<Finder, ObjectPool, SpawnerManager, SoundManager, LocalizedTextItem>();
   RegisterComponents<RemoteSettingsConfig, RemoteSettingsManager, RemoteServerSelf>();
-  RegisterComponents<LoadingController, SplashController, MenuSceneManager, MainMenuIntentHandler>();
+  RegisterComponents<LoadingController, LoadingMenu, SplashController, MenuSceneManager, MainMenuIntentHandler>();
   RegisterComponents<CameraShake, CameraAspectFix, KTCameraAspectFix, CameraDragMover, CanvasUIEvents>();
 
   RegisterComponents<AutoDestroy, AutoRespawnByPool, AutoDestructParticle, AutoDestructParticleWithLight>();

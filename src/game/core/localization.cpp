@@ -8,7 +8,7 @@
 #include "game/core/helpers/json.h"
 
 void LocalizedSystem::LoadLanguage(const std::string& countryCode) {
-  const auto table = MyJsonHelper::GetJsonDataFromResourcesFolder("Languages/" + countryCode);
+  const auto table = MyJsonHelper::GetJsonDataFromResourcesFolder(fmt::format("{0}/{1}", LanguagePath, countryCode));
   if (table.is_null()) return Log::Error("Language file not found! Country Code: {}", countryCode);
   languageDatas = table.get<decltype(languageDatas)>();
 }

@@ -26,6 +26,8 @@ class LocalizedSystem : public Singleton<LocalizedSystem> {
                                                  const std::vector<std::string>& parameters);
 
  private:
+  static constexpr char LanguagePath[] = "Languages";
+
   std::map<std::string, std::string> languageDatas;
 };
 

@@ -59,6 +59,16 @@ TEST_F(Pooled, CopiesAreReusedOldestFirstAndThePoolGrows) {
   EXPECT_EQ(copies[1]->Position(), Vec2(2, 3));
 }
 
+TEST_F(Pooled, ACopyDoesNotPileUpTheScalesOfTheParentsThatItLeft) {
+  const auto carrier = Spawn("scale: 0.5");
+  for (int loan = 0; loan < 5; ++loan) {
+    const auto trail = spawner->Instantiate(Template::Named("pebble"), carrier, {});
+    trail->SetParent({});
+    EXPECT_EQ(trail->WorldScale(), Vec2(0.5f));
+    spawner->Destroy(trail);
+  }
+}
+
 TEST_F(Pooled, ACopyReturnedTwiceIsNeverHandedOutAndStrangersAreDestroyed) {
   const auto twice = Take("puff");
   spawner->Destroy(twice);

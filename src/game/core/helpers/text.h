@@ -38,3 +38,13 @@ void D(std::string_view tag, std::string_view message, bool isEditorOnly = false
 void E(std::string_view tag, std::string_view message, bool isEditorOnly = false);
 
 }  // namespace HLog
+
+// Chatter that only helps while a feature is being written. Every build discards it.
+namespace KT_DebugHelper {
+
+inline void Log(std::string_view) {}
+inline void LogWarning(std::string_view) {}
+void LogError(std::string_view, const auto&...) {}
+void LogFormat(std::string_view, const auto&...) {}
+
+}  // namespace KT_DebugHelper

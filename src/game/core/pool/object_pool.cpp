@@ -49,6 +49,8 @@ Ref<SceneObject> ObjectPool::Spawn(const Template& original, Ref<SceneObject> pa
   copy->AttachTo(parent);
   copy->SetLocalPosition(position);
   copy->SetLocalRotation(rotation);
+  // A copy that left its last parent took that parent's scale with it, which must not pile up from loan to loan.
+  if (parent) copy->SetLocalScale(original->LocalScale());
   // Recorded first, as its hooks may give it straight back.
   spawnedObjects[copy->Id()] = {copy, &home};
   copy->SetActive(true);

@@ -65,7 +65,10 @@ void RemoteSettingsManager::Init() {
 }
 
 void RemoteSettingsManager::OnFetchDone(bool isSuccess) {
-  if (!isSuccess) return;
+  if (isSuccess) OnRemoteLoadSuccess();
+}
+
+void RemoteSettingsManager::OnRemoteLoadSuccess() {
   LoadConfig();
   EventManager::Instance().TriggerEvent(OnRemoteConfigLoaded{});
 }

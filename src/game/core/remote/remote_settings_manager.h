@@ -29,6 +29,7 @@ class RemoteSettingsManager : public PersistentSceneSingleton<RemoteSettingsMana
  private:
   void Init() override;
   void OnFetchDone(bool isSuccess);
+  void OnRemoteLoadSuccess();
   void LoadConfig();
   template <class T>
   void GetJsonSetting(const std::string& key, T& originData);

@@ -15,6 +15,9 @@ class SplashController : public Component {
   float delayToMainMenu = 6;
 };
 
+// Marks the "Loading" scene, whose work is all done by its curtain.
+class LoadingMenu : public Component {};
+
 // Starts the main menu's scene: shields it from touches for its first moments, starts the music, and pays out what the
 // mini-game left.
 class MenuSceneManager : public Component {

@@ -20,18 +20,22 @@ void AdManager::Describe(Fields& fields) {
 }
 
 void AdManager::OnStart() {
-  if (Settings.nativePrioritys.empty())
-    Settings.nativePrioritys = {NativeAdNetworks::Facebook, NativeAdNetworks::Admob};
   Settings.googleAdData = {AdAccount("admobAppId"), AdAccount("admobRewardId"), AdAccount("admobBannerId"),
                            AdAccount("admobVideoId")};
   Settings.vantorAdData = {AdAccount("vantorGameId")};
   Settings.ironSourceAppId = AdAccount("ironSourceAppId");
+  PreCacheNativeNetworks();
   PrecacheNetworkPriority();
   InitAdNetworks();
   EventManager::Instance().AddListener(this, &AdManager::OnNativeAd, true);
 }
 
 void AdManager::OnNativeAd(const OnNativeAdLoaded& event) { nativeAdAssets = event.data; }
+
+void AdManager::PreCacheNativeNetworks() {
+  using enum NativeAdNetworks;
+  if (Settings.nativePrioritys.empty()) Settings.nativePrioritys = {Facebook, Admob};
+}
 
 void AdManager::PrecacheNetworkPriority() {
   const std::vector fallback{AdNetwork::IronSource, AdNetwork::Admob, AdNetwork::Vantor};

@@ -46,6 +46,7 @@ class AdManager : public PersistentSceneSingleton<AdManager> {
 
  private:
   void OnStart() override;
+  void PreCacheNativeNetworks();
   void InitAdNetworks();
   void OnNativeAd(const OnNativeAdLoaded& event);
   bool AskNetworks(std::string_view logPrefix, const std::function<bool(BaseAdNetwork&)>& request);

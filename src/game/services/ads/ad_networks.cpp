@@ -9,6 +9,14 @@ using platform::BannerPosition;
 
 namespace {
 
+// The keys of AdMob's two interstitials.
+constexpr char key_video[] = "video";
+constexpr char key_static[] = "static";
+// Vantor's placements.
+constexpr char reward_id[] = "rewardedVideo";
+constexpr char video_id[] = "video";
+constexpr char static_id[] = "static_ad";
+
 void LogAdmob(const std::string& text) { AdManager::DebugLog("[Admob] " + text); }
 
 BannerPosition RowOf(ScreenAnchor anchor) {
@@ -51,11 +59,11 @@ void GoogleAdNetwork::InitRewardUnit(const std::string& id) {
     if (event == AdEvent::FailedToLoad) LogAdmob("Google Ads fail to load reward video: " + message);
     if (event == AdEvent::Closed || event == AdEvent::FailedToShow) {
       LogAdmob("Google Ads: Reward ad closed, request new ad");
-      unitReward.Request();
+      RequestRewardedVideo();
     }
     TrackReward(event);
   });
-  unitReward.Request();
+  RequestRewardedVideo();
 }
 
 bool GoogleAdNetwork::ShowReward(Delegate<bool> onComplete) {
@@ -64,13 +72,13 @@ bool GoogleAdNetwork::ShowReward(Delegate<bool> onComplete) {
     return false;
   }
   if (ShowRewardOn(*unitReward.ad, std::move(onComplete))) return true;
-  unitReward.Request();
+  RequestRewardedVideo();
   return false;
 }
 
 void GoogleAdNetwork::InitInterstitial(const std::string& idStatic, const std::string& idVideo) {
-  CreateInterstitial("video", idVideo);
-  CreateInterstitial("static", idStatic);
+  CreateInterstitial(key_video, idVideo);
+  CreateInterstitial(key_static, idStatic);
 }
 
 void GoogleAdNetwork::CreateInterstitial(const std::string& key, const std::string& id) {
@@ -83,21 +91,23 @@ void GoogleAdNetwork::CreateInterstitial(const std::string& key, const std::stri
       RequestAllInterstitials();
     }
   });
-  unit.Request();
+  RequestInterstital(unit);
 }
 
 void GoogleAdNetwork::RequestAllInterstitials() const {
-  for (const auto& [key, unit] : interstitialUnits) {
-    unit.ad->IsLoaded() ? LogAdmob("Google Ads: Request Interstital: Unit is null or loaded!") : unit.Request();
-  }
+  for (const auto& [key, unit] : interstitialUnits) RequestInterstital(unit);
+}
+
+void GoogleAdNetwork::RequestInterstital(const Unit& unit) {
+  unit.ad->IsLoaded() ? LogAdmob("Google Ads: Request Interstital: Unit is null or loaded!") : unit.Request();
 }
 
 bool GoogleAdNetwork::ShowInterstitial(bool isVideo) {
-  const auto found = interstitialUnits.find(isVideo ? "video" : "static");
+  const auto found = interstitialUnits.find(isVideo ? key_video : key_static);
   if (found == interstitialUnits.end()) return false;
   const Unit& unit = found->second;
   const bool isLoaded = unit.ad->IsLoaded();
-  isLoaded ? unit.ad->Show() : unit.Request();
+  isLoaded ? unit.ad->Show() : RequestInterstital(unit);
   return isLoaded;
 }
 
@@ -108,9 +118,13 @@ void GoogleAdNetwork::InitBanner(const std::string& id) {
     if (event != AdEvent::Loaded) return;
     LogAdmob("Admob: Success to load banner ad");
     isBannerLoaded = true;
-    HideBanner();
+    unitBanner.ad->Hide();
   });
-  unitBanner.Request();
+  RequestBannerAd();
+}
+
+void GoogleAdNetwork::RequestBannerAd() const {
+  unitBanner.ad ? unitBanner.Request() : LogAdmob("RequestBannerAd Fail: Unit Banner is null");
 }
 
 bool GoogleAdNetwork::ShowBanner(ScreenAnchor anchor) {
@@ -119,7 +133,7 @@ bool GoogleAdNetwork::ShowBanner(ScreenAnchor anchor) {
     return false;
   }
   if (!isBannerLoaded) {
-    unitBanner.Request();
+    RequestBannerAd();
     return false;
   }
   unitBanner.ad->SetPosition(RowOf(anchor));
@@ -140,12 +154,11 @@ void VantorAdNetwork::Init(const std::string& gameId) {
 
 bool VantorAdNetwork::ShowReward(Delegate<bool> onComplete) {
   using Result = platform::VantorSdk::Result;
-  constexpr char kPlacement[] = "rewardedVideo";
-  if (!Phone().vantor.IsReady(kPlacement)) {
+  if (!Phone().vantor.IsReady(reward_id)) {
     AdManager::DebugLog("VantorAds: Reward ads not ready");
     return false;
   }
-  Phone().vantor.Show(kPlacement, OnMainThread(this, [onComplete](Result result) {
+  Phone().vantor.Show(reward_id, OnMainThread(this, [onComplete](Result result) {
                         if (result == Result::Failed) AdManager::DebugLog("The ad failed to be shown.");
                         if (result == Result::Skipped)
                           AdManager::DebugLog("The ad was skipped before reaching the end.");
@@ -157,7 +170,7 @@ bool VantorAdNetwork::ShowReward(Delegate<bool> onComplete) {
 }
 
 bool VantorAdNetwork::ShowInterstitial(bool isContainVideo) {
-  const std::string placement = isContainVideo ? "video" : "static_ad";
+  const std::string placement = isContainVideo ? video_id : static_id;
   const bool isReady = Phone().vantor.IsReady(placement);
   AdManager::DebugLog(isReady ? "VantorAds: ShowInterstitialAd" : "VantorAds: Interstitial ads not ready");
   if (isReady) Phone().vantor.Show(placement);

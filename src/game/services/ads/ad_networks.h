@@ -57,7 +57,10 @@ class GoogleAdNetwork : public BaseAdNetwork {
   };
 
   void CreateInterstitial(const std::string& key, const std::string& id);
+  void RequestRewardedVideo() const { unitReward.Request(); }
+  static void RequestInterstital(const Unit& unit);
   void RequestAllInterstitials() const;
+  void RequestBannerAd() const;
 
   Unit unitReward;
   Unit unitBanner;

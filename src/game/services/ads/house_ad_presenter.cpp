@@ -5,6 +5,7 @@
 #include "engine/prelude.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/core/localization.h"
 
 using platform::HouseAds;
 
@@ -54,7 +55,10 @@ void HouseAdCard::Update() {
   if (!isFullScreen) return;
   elapsed += Time::kStep;
   if (progress) progress->fill = Fraction(elapsed, videoSeconds);
-  if (countdown) countdown->text = std::to_string(TruncateToInt(std::ceil(videoSeconds - elapsed)));
+  if (countdown) {
+    const std::string left = std::to_string(TruncateToInt(std::ceil(videoSeconds - elapsed)));
+    countdown->text = LocalizedSystem::Instance().GetText("reward_in", "[seconds]", {left});
+  }
   if (Input::WasReleased(Key::Back) || (videoSeconds > 0 && elapsed >= videoSeconds)) Close();
 }
 
@@ -65,6 +69,9 @@ void HouseAdPresenter::Describe(Fields& fields) {
   fields.Required("native", native);
   fields.Required("tips", tips);
 }
+
+// So that each run does not greet the player with the same one.
+void HouseAdPresenter::OnCreate() { nextTip = Random::Looks().Range(0, static_cast<int>(tips.size())); }
 
 bool HouseAdPresenter::Keep(Ref<SceneObject>& card, bool isWanted, const Template& look) {
   if (card && !isWanted) card->Destroy();

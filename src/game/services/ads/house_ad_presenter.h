@@ -40,6 +40,7 @@ class HouseAdPresenter : public Component {
   void Describe(Fields& fields) override;
 
  private:
+  void OnCreate() override;
   void Update() override;
   // Makes or destroys the card so that it exists while it is wanted. True when it has just been made.
   bool Keep(Ref<SceneObject>& card, bool isWanted, const Template& look);
