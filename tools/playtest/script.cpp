@@ -13,6 +13,7 @@ CommandTable AllCommands() {
   AddBasicCommands(commands);
   AddDevelopmentCommands(commands);
   AddLevelCommands(commands);
+  AddMiniGameCommands(commands);
   return commands;
 }
 

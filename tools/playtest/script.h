@@ -16,6 +16,7 @@ using CommandTable = std::map<std::string, std::function<void(Driver&, Words&)>>
 void AddBasicCommands(CommandTable& commands);
 void AddDevelopmentCommands(CommandTable& commands);
 void AddLevelCommands(CommandTable& commands);
+void AddMiniGameCommands(CommandTable& commands);
 
 // Runs one command a line. Whatever goes wrong is thrown as a Failure that names the line and ends with a dump.
 void RunScript(Driver& driver, const std::string& script, const std::string& name = "script");
