@@ -23,7 +23,9 @@ void RewardManager::SetRewardValue(int value) { PlayerPrefsManager::SetInt(kRewa
 
 void RewardManager::SetCurrentReward(Ref<Reward> reward) {
   currentReward = reward;
-  reward->Save();
+  SaveReward(*reward);
 }
+
+void RewardManager::SaveReward(const Reward& reward) { reward.Save(); }
 
 }  // namespace minigame

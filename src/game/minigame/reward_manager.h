@@ -25,6 +25,7 @@ class RewardManager : public InstanceManager<RewardManager> {
   Ref<Reward> CurrentReward() const { return currentReward; }
   // Also saves it.
   void SetCurrentReward(Ref<Reward> reward);
+  static void SaveReward(const Reward& reward);
 
   std::vector<Template> giftPrefabs;
 

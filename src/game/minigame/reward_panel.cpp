@@ -102,6 +102,12 @@ void RewardPanel::OnSelectedGiftDisappearingFinished(Reward& chosen) {
   CallLater("Finish", intervalDelayPanelDisappear);
 }
 
+Routine RewardPanel::ShowOtherGift(Ref<GiftBox> box) {
+  Log::Info("Play normal vibrate anim");
+  box->GetComponent<Animator>()->Play("vibrate");
+  co_await Seconds(1);
+}
+
 void RewardPanel::Finish() {
   Hide();
   EntryGate::MarkRoundEnd();

@@ -55,6 +55,8 @@ class RewardPanel : public Panel {
   void HandleBtnGift(Ref<GiftBox> chosen);
   void OnSelectedGiftDisappearingFinished(Reward& chosen);
   void Finish();
+  // Gives a box that was not chosen a second to rattle.
+  static Routine ShowOtherGift(Ref<GiftBox> box);
 
  private:
   void OnStart() override;
