@@ -1,0 +1,81 @@
+#include "engine/ui/button.h"
+#include "game/core/player_prefs_manager.h"
+#include "game/progression/cinema.h"
+#include "game/progression/daily_bonus_menu.h"
+#include "game/progression/first_time_offer.h"
+#include "game/progression/in_app_purchase_manager.h"
+#include "game/ui/framework/dialog_menu.h"
+#include "support/app_test.h"
+
+namespace {
+
+using Mode = platform::HouseAds::Mode;
+
+class Rewards : public AppTest {
+ protected:
+  Rewards() {
+    device.standIns.houseAds.mode = Mode::Watch;
+    Instantiate(Template::Named("core/managers"));
+    Spawn(R"(
+MenuManager:
+  menuPrefabs: progression/cinema_menu
+  dialogPrefabs: [menus/dialog, progression/daily_bonus/menu])");
+    Step(2);
+  }
+
+  static int Gold() { return MoneySystem::Instance().GetCurrentGolds(); }
+};
+
+TEST_F(Rewards, TheFirstTimePackAndUnknownPacksGrantNothingMore) {
+  for (const char* pack : {"first_time_purchase", "first_time_purchase", "gold_1k", "gold_20k"}) {
+    InAppPurchaseManager::OnCompletePurchaseItem(pack);
+  }
+  EXPECT_EQ(Gold(), 120'000);
+  EXPECT_TRUE(Logged("Unrecognized productId \"gold_1k\""));
+}
+
+TEST(Offer, OnlyRoundAmountsAreShortened) {
+  const std::pair<int, const char*> cases[] = {
+      {100'000, "100k"}, {2'000'000, "2m"}, {1'000'000, "1000k"}, {1'000, "1000"}, {2'500, "2500"}};
+  for (const auto& [amount, text] : cases) EXPECT_EQ(ShortenedAmount(amount), text);
+}
+
+TEST_F(Rewards, ASkippedVideoPaysNothingButUsesATicket) {
+  device.standIns.houseAds.mode = Mode::Skip;
+  for (int view = 0; view < 10; ++view) {
+    ASSERT_TRUE(Cinema::CanShow());
+    Cinema::Show();
+    Step(3);
+    EXPECT_FALSE(Cinema::IsAdsReadyToShow());
+    clock.Advance(31);
+  }
+  EXPECT_EQ(Gold(), 0);
+  EXPECT_FALSE(Cinema::CanShow());
+  clock.Advance(24 * 60 * 60);
+  EXPECT_TRUE(Cinema::CanShow());
+}
+
+TEST_F(Rewards, TheCinemaMenuPaysItsOwnRewardAndCloses) {
+  CinemaMenu::Show();
+  Step(3);
+  EXPECT_EQ(Gold(), 300);
+  EXPECT_TRUE(Cinema::CanShow());
+  DialogMenu::Instance()->btnOK->Click();
+  EXPECT_FALSE(CinemaMenu::Instance());
+}
+
+TEST_F(Rewards, ShowingTheDailyBonusAgainKeepsItOpenAndPaysOneClaim) {
+  DailyBonusMenu::Show("bank_menu");
+  Step(2);
+  DailyBonusMenu::Instance()->OnBackPressed();
+  DailyBonusMenu::Show("bank_menu");
+  Wait(2);
+  const auto claim = DailyBonusMenu::Instance()->Object().FindNearest("Claim/Go")->GetComponent<Button>();
+  claim->Click();
+  claim->Click();
+  Wait(8);
+  EXPECT_EQ(Gold(), 2000);
+  EXPECT_EQ(DailyBonus::ClaimCount(), 1);
+}
+
+}  // namespace
