@@ -59,7 +59,11 @@ void MoveTowardsLevel(Driver& driver, int stage, int level) {
   const auto menus = MenuManager::Instance();
   const auto front = menus && Scenes::ActiveName() == "MainMenu" ? menus->FrontScreen() : nullptr;
   if (!front) return;
-  if (const auto hint = ReferencePlayer::HintButton()) return driver.Tap(Target::At(*hint));
+  if (const auto hint = ReferencePlayer::HintButton()) {
+    // The tutorial's first chain leads to level 1-1 and nowhere else.
+    const bool leadsAstray = PlayerPrefsManager::GetTutChainIndex() == 0 && (stage != 1 || level != 1);
+    return leadsAstray ? driver.Back() : driver.Tap(Target::At(*hint));
+  }
   if (front.As<MainMenu>()) return OpenStage(driver, stage);
 
   const bool isStageChosen = PlayerPrefsManager::GetSelectedStage() == stage;
