@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "platform/window.h"
+#include "playtest/bench.h"
 #include "playtest/check.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -75,6 +76,13 @@ void AddMonkey(CLI::App& tool, const Options& options) {
   });
 }
 
+void AddBench(CLI::App& tool, const Options& options) {
+  CLI::App* mode = tool.add_subcommand("bench", "Time a great crowd and the busiest level");
+  const auto bench = std::make_shared<BenchOptions>();
+  mode->add_option("--level", bench->level, "Another level to draw")->type_name("STAGE LEVEL");
+  mode->callback([&options, bench] { Bench(options, *bench); });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,6 +94,7 @@ int main(int argc, char** argv) {
   AddCheck(tool, options);
   AddGallery(tool, options);
   AddMonkey(tool, options);
+  AddBench(tool, options);
   try {
     tool.parse(argc, argv);
     return EXIT_SUCCESS;
