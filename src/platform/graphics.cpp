@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kBlack{0, 0, 0, 255};
+constexpr int kSmallestBlockReturned = 2 << 20;
 
 std::array<Vertex, 4> WholeScreen(glm::vec2 size) {
   const auto corner = [&](float u, float v) { return Vertex{size * glm::vec2(u, v), {u, v}, kWhite}; };
@@ -65,22 +67,21 @@ Texture::~Texture() {
 
 Graphics::Graphics(Window& window)
     : window(window), context(std::make_shared<GlContext>(window)), shaders(std::make_unique<Shaders>()) {
+  // Without a GPU, textures come from malloc. Left to itself it learns to keep such blocks when they are freed.
+  mallopt(M_MMAP_THRESHOLD, kSmallestBlockReturned);
   SDL_GL_SetSwapInterval(window.IsOffscreen() ? 0 : 1);
   glDisable(GL_DITHER);
   glEnable(GL_SCISSOR_TEST);
   for (const unsigned attribute : {Shaders::kPosition, Shaders::kUv, Shaders::kColor}) {
     glEnableVertexAttribArray(attribute);
   }
-  white = CreateTexture(Image({1, 1}, kWhite));
   SetTarget(nullptr);
 }
 
 Graphics::~Graphics() = default;
 
-std::unique_ptr<Texture> Graphics::CreateTexture(const Image& premultiplied) {
-  std::unique_ptr<Texture> texture(new Texture(context, premultiplied.size));
-  UpdateTexture(*texture, {0, 0}, premultiplied);
-  return texture;
+std::unique_ptr<Texture> Graphics::CreateTexture(glm::ivec2 size) {
+  return std::unique_ptr<Texture>(new Texture(context, size));
 }
 
 void Graphics::UpdateTexture(Texture& texture, glm::ivec2 origin, const Image& premultiplied) {
@@ -90,7 +91,7 @@ void Graphics::UpdateTexture(Texture& texture, glm::ivec2 origin, const Image& p
 }
 
 std::unique_ptr<Texture> Graphics::CreateTarget(glm::ivec2 size) {
-  std::unique_ptr<Texture> texture(new Texture(context, size));
+  auto texture = CreateTexture(size);
   glGenFramebuffers(1, &texture->framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->name, 0);
@@ -151,7 +152,7 @@ void Graphics::DrawQuads(const DrawState& state, std::span<const Vertex> vertice
   } else {
     shaders->UsePlain();
   }
-  glBindTexture(GL_TEXTURE_2D, (state.texture ? *state.texture : *white).name);
+  glBindTexture(GL_TEXTURE_2D, state.texture->name);
   SetBlend(state.blend);
   SetClip(state.clip);
   Submit(vertices);
@@ -162,7 +163,7 @@ void Graphics::Cover(const Texture& texture, Blend blend) {
 }
 
 void Graphics::Apply(const ScreenEffect& effect) {
-  if (!screenCopy || screenCopy->size != viewport.size) screenCopy.reset(new Texture(context, viewport.size));
+  if (!screenCopy || screenCopy->size != viewport.size) screenCopy = CreateTexture(viewport.size);
   glBindTexture(GL_TEXTURE_2D, screenCopy->name);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
   shaders->UseEffect(effect);

@@ -63,7 +63,7 @@ struct ClipRect {
 
 // What the quads of one draw call have in common.
 struct DrawState {
-  const Texture* texture = nullptr;  // None draws plain colour.
+  const Texture* texture = nullptr;
   Blend blend = Blend::Normal;
   std::optional<ClipRect> clip;
   std::optional<Mask> mask;
@@ -85,7 +85,8 @@ class Graphics {
   explicit Graphics(Window& window);
   ~Graphics();
 
-  std::unique_ptr<Texture> CreateTexture(const Image& premultiplied);
+  // Its pixels are undefined until they are updated.
+  std::unique_ptr<Texture> CreateTexture(glm::ivec2 size);
   void UpdateTexture(Texture& texture, glm::ivec2 origin, const Image& premultiplied);
 
   // A texture to draw into. Whatever its size, it stands for the whole screen.
@@ -120,7 +121,6 @@ class Graphics {
   Window& window;
   std::shared_ptr<GlContext> context;
   std::unique_ptr<Shaders> shaders;
-  std::unique_ptr<Texture> white;
   std::unique_ptr<Texture> screenCopy;
   const Texture* target = nullptr;
   PixelRect viewport;  // Of the window or the target, in OpenGL's terms: from the bottom left.

@@ -1,6 +1,6 @@
 #include <SDL_image.h>
 
-#include "bake/atlas.h"
+#include "bake/image.h"
 #include "bake_fixture.h"
 
 namespace bake {
@@ -25,7 +25,10 @@ TEST_F(BakedArt, SpriteIsTrimmedUnlessItHasBorders) {
   EXPECT_EQ(sprites["ui/plain"]["size"], json({200, 160}));
   EXPECT_EQ(sprites["ui/plain"]["pivot"], json({100, 80}));
   EXPECT_EQ(sprites["ui/plain"]["trim"], json({38, 18, 84, 64}));
-  EXPECT_EQ(sprites["ui/plain"]["rect"][2], 42);
+  SDL_Surface* plain = IMG_Load((output / "art/ui/plain.qoi").c_str());
+  ASSERT_NE(plain, nullptr);
+  EXPECT_EQ(plain->w, 42);
+  SDL_FreeSurface(plain);
   EXPECT_EQ(sprites["ui/sliced"]["trim"], json({0, 0, 100, 80}));
   EXPECT_EQ(sprites["ui/sliced"]["border"], json({1, 2, 3, 4}));
 }
@@ -49,16 +52,16 @@ TEST_F(BakedArt, OutputFollowsEditsAndDeletions) {
   WriteFile(content / "art/edited/a.svg", Svg("", kBlock));
   WriteFile(content / "art/deleted/a.svg", Svg("", kBlock));
   ASSERT_THAT(Bake(), IsEmpty());
-  const auto written = fs::last_write_time(output / "art/kept-0.qoi") - std::chrono::hours(1);
-  fs::last_write_time(output / "art/kept-0.qoi", written);
-  const std::string before = ReadFile(output / "art/edited-0.qoi");
+  const auto written = fs::last_write_time(output / "art/kept/a.qoi") - std::chrono::hours(1);
+  fs::last_write_time(output / "art/kept/a.qoi", written);
+  const std::string before = ReadFile(output / "art/edited/a.qoi");
 
   WriteFile(content / "art/edited/a.svg", Svg("", R"(<circle r="30"/>)"));
   fs::remove_all(content / "art/deleted");
   ASSERT_THAT(Bake(), IsEmpty());
-  EXPECT_EQ(fs::last_write_time(output / "art/kept-0.qoi"), written);
-  EXPECT_NE(ReadFile(output / "art/edited-0.qoi"), before);
-  EXPECT_FALSE(fs::exists(output / "art/deleted-0.qoi"));
+  EXPECT_EQ(fs::last_write_time(output / "art/kept/a.qoi"), written);
+  EXPECT_NE(ReadFile(output / "art/edited/a.qoi"), before);
+  EXPECT_FALSE(fs::exists(output / "art/deleted/a.qoi"));
 }
 
 TEST_F(BakedArt, BrokenDrawingIsRefusedByName) {
@@ -69,22 +72,7 @@ TEST_F(BakedArt, BrokenDrawingIsRefusedByName) {
   ExpectRefused("art/ui/a.svg", Svg("", R"(<g id="a" data-pivot="0 0" data-parent="a"/>)"), "circle");
 }
 
-TEST(Atlas, PicturesKeepAMarginOfTheirOwnEdgeAcrossPages) {
-  std::vector<Image> pictures;
-  for (uint32_t color = 1; color <= 6; ++color) pictures.emplace_back(1000, 900, color);
-  pictures.emplace_back(2100, 10, 7u);
-  const Atlas atlas = PackAtlas(pictures);
-
-  ASSERT_EQ(atlas.pages.size(), 2u);
-  for (size_t i = 0; i < pictures.size(); ++i) {
-    const auto& [page, rect] = atlas.placements[i];
-    const Image padded = atlas.pages[page].image.Crop({rect.x - 2, rect.y - 2, rect.width + 4, rect.height + 4});
-    EXPECT_TRUE(padded.texels == Image(padded.width, padded.height, pictures[i].At(0, 0)).texels) << i;
-  }
-  for (const AtlasPage& page : atlas.pages) EXPECT_EQ(page.image.At(page.white->at(0), page.white->at(1)), 0xffffffff);
-}
-
-TEST(Atlas, PageDecodesToTheSameTexels) {
+TEST(BakedPicture, DecodesToTheSameTexels) {
   // Runs, repeats, small and large steps, and changes of alpha.
   Image image(128, 8);
   for (uint32_t i = 200; i < image.texels.size(); ++i) {

@@ -15,7 +15,9 @@ class Drawing : public AppTest {
  protected:
   Drawing() { camera = Spawn("Camera: {orthographicSize: 4.5}"); }
 
-  static Sprite Square() { return Sprite::FromImage(platform::Image({108, 108}, {255, 255, 255, 255})); }
+  static Sprite Square(int side = 108, platform::Pixel color = {255, 255, 255, 255}) {
+    return Sprite::FromImage(platform::Image({side, side}, color));
+  }
 
   // Spawns an object and gives each of its sprite renderers a white square of one unit.
   Ref<SceneObject> Place(const std::string& yaml, const Sprite& sprite = {}) {
@@ -66,11 +68,12 @@ children:
   EXPECT_EQ(drawer.DrawCalls(), 1);
 }
 
-TEST_F(Drawing, PagesBatchAcrossEachOtherOnlyWhereNothingOverlaps) {
-  const Sprite other = Square();
+TEST_F(Drawing, TexturesBatchAcrossEachOtherOnlyWhereNothingOverlaps) {
+  // Too large to share the sheet.
+  const Sprite other = Square(1080);
   for (int x = -6; x <= 6; x += 2) {
     Place(fmt::format("{{position: [{}, 0], SpriteRenderer: {{color: '#ff0000'}}}}", x));
-    Place(fmt::format("{{position: [{}, 0], SpriteRenderer: {{color: '#00ff00'}}}}", x), other);
+    Place(fmt::format("{{position: [{}, 0], scale: 0.1, SpriteRenderer: {{color: '#00ff00'}}}}", x), other);
   }
   EXPECT_EQ(ColorAt(6, 0), "0f0");
   EXPECT_EQ(drawer.DrawCalls(), 2);
@@ -78,6 +81,29 @@ TEST_F(Drawing, PagesBatchAcrossEachOtherOnlyWhereNothingOverlaps) {
   Place("SpriteRenderer: {color: '#0000ff'}");
   EXPECT_EQ(ColorAt(0, 0), "00f");
   EXPECT_EQ(drawer.DrawCalls(), 3);
+}
+
+TEST_F(Drawing, NeighboursOnTheSheetDoNotBleedIntoAStretchedPicture) {
+  Place("{position: [-7, 0], SpriteRenderer: }", Square(8, {255, 0, 0, 255}));
+  Place("{scale: 432, SpriteRenderer: }", Square(1, {0, 255, 0, 255}));
+  Place("{position: [7, 0], SpriteRenderer: }", Square(8, {0, 0, 255, 255}));
+  for (const float x : {-1.8f, 1.8f}) {
+    for (const float y : {-1.8f, 1.8f}) EXPECT_EQ(ColorAt(x, y), "0f0");
+  }
+}
+
+TEST_F(Drawing, AFullSheetMakesRoomWithoutAWrongFrame) {
+  Place("{position: [-7, 0], SpriteRenderer: }");
+  const auto slide = Place("SpriteRenderer: ")->GetComponent<SpriteRenderer>();
+  int mostDrawCalls = 0;
+  for (int shade = 0; shade < 16; ++shade) {
+    slide->sprite = Square(690, {static_cast<std::uint8_t>(shade * 17), 0, 0, 255});
+    EXPECT_EQ(ColorAt(0, 0), fmt::format("{:x}00", shade));
+    mostDrawCalls = std::max(mostDrawCalls, drawer.DrawCalls());
+    EXPECT_EQ(ColorAt(-7, 0), "fff");
+    EXPECT_EQ(drawer.DrawCalls(), 1);
+  }
+  EXPECT_EQ(mostDrawCalls, 2);
 }
 
 TEST_F(Drawing, AMaskActsOnlyOnItsRangeOfOrders) {
@@ -149,7 +175,7 @@ TEST_F(Drawing, WhatASolidBackdropHidesIsNotDrawn) {
   EXPECT_EQ(drawer.DrawCalls(), 2);
 }
 
-TEST_F(Drawing, ALetterFirstUsedAfterItsPageWasLoadedIsSeen) {
+TEST_F(Drawing, ALetterFirstUsedInALaterFrameIsSeen) {
   const auto label =
       Spawn<Text>("{Canvas: {}, children: {Label: {size: [900, 900], scale: 5, Text: {text: '.', size: 200}}}}");
   drawer.Draw();

@@ -205,7 +205,7 @@ TEST_F(UiTest, TagsAreNotCharactersButStrayBracketsAre) {
 
 TEST_F(UiTest, AnImageCoversItsShareAndKeepsAnUnslicedShape) {
   struct Coverage final : Painter {
-    void DrawQuad(const std::shared_ptr<const TexturePage>&, std::span<const Vertex, 4> c, Blend) override {
+    void DrawQuad(const std::shared_ptr<const Bitmap>&, std::span<const Vertex, 4> c, Blend) override {
       area += std::abs(Cross(c[2].position - c[0].position, c[3].position - c[1].position)) / 2;
     }
     float area = 0;

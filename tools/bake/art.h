@@ -4,7 +4,7 @@
 
 namespace bake {
 
-// Publishes an atlas for each folder of art, the index of them all, and the window icon.
+// Publishes a picture for each sprite, the index of them all, and the window icon.
 void BakeArt(Bakery& bakery);
 
 }  // namespace bake

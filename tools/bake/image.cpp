@@ -30,15 +30,6 @@ Image Image::Crop(const TexelRect& rect) const {
   return cropped;
 }
 
-void Image::PasteExtruded(const Image& picture, int x, int y, int margin) {
-  for (int row = -margin; row < picture.height + margin; ++row) {
-    for (int column = -margin; column < picture.width + margin; ++column) {
-      At(x + column, y + row) =
-          picture.At(std::clamp(column, 0, picture.width - 1), std::clamp(row, 0, picture.height - 1));
-    }
-  }
-}
-
 std::string Image::EncodeQoi() const {
   constexpr int kIndex = 0x00, kDiff = 0x40, kLuma = 0x80, kRun = 0xc0, kRgb = 0xfe, kRgba = 0xff, kLongestRun = 62;
   using Color = std::array<int, 4>;

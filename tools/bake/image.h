@@ -23,9 +23,6 @@ struct Image {
   TexelRect Coverage() const;
   Image Crop(const TexelRect& rect) const;
 
-  // Copies a picture to (x, y) and repeats its edge texels `margin` times outwards.
-  void PasteExtruded(const Image& picture, int x, int y, int margin);
-
   std::string EncodeQoi() const;
 
   int width = 0, height = 0;

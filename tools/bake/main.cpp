@@ -1,4 +1,4 @@
-// Turns the sources in a content folder into the atlases, sounds and fonts that the game loads.
+// Turns the sources in a content folder into the sprites, sounds and fonts that the game loads.
 // docs/art.md and docs/sound.md describe the sources, and docs/baking.md the results.
 
 #include <cstdlib>

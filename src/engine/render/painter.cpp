@@ -13,8 +13,7 @@ std::array<Painter::Vertex, 4> Quad(const Sprite& sprite, const Rect& part, cons
   std::array<Painter::Vertex, 4> quad;
   const auto corners = Corners(part);
   for (std::size_t i = 0; i < quad.size(); ++i) {
-    const Vec2 share = (corners[i] - sprite->picture.min) / sprite->picture.Size();
-    quad[i] = {place * corners[i], sprite->texels.min + Vec2{share.x, 1 - share.y} * sprite->texels.Size(), color};
+    quad[i] = {place * corners[i], (corners[i] - sprite->picture.min) / sprite->picture.Size(), color};
   }
   return quad;
 }
@@ -22,7 +21,7 @@ std::array<Painter::Vertex, 4> Quad(const Sprite& sprite, const Rect& part, cons
 }  // namespace
 
 void Painter::Draw(const Sprite& sprite, const Affine& place, Color color, Blend blend) {
-  if (sprite) DrawQuad(sprite->page, Quad(sprite, sprite->picture, place, color), blend);
+  if (sprite) DrawQuad(sprite->bitmap, Quad(sprite, sprite->picture, place, color), blend);
 }
 
 void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& target, Color color, Blend blend) {
@@ -30,7 +29,8 @@ void Painter::DrawPart(const Sprite& sprite, const Rect& part, const Rect& targe
   const Rect shown{glm::max(part.min, sprite->picture.min), glm::min(part.max, sprite->picture.max)};
   if (shown.min.x >= shown.max.x || shown.min.y >= shown.max.y) return;
   const Vec2 stretch = target.Size() / part.Size();
-  DrawQuad(sprite->page, Quad(sprite, shown, Affine::From(target.min - part.min * stretch, 0, stretch), color), blend);
+  DrawQuad(sprite->bitmap, Quad(sprite, shown, Affine::From(target.min - part.min * stretch, 0, stretch), color),
+           blend);
 }
 
 void Painter::Fill(const Rect& target, Color color, Blend blend) {

@@ -10,13 +10,13 @@ class Painter {
  public:
   struct Vertex {
     Vec2 position;
-    // In texels of the page, from its top left.
-    Vec2 texel;
+    // From 0 to 1, from the bitmap's bottom left.
+    Vec2 share;
     Color color;
   };
 
-  // Corners in order around the quad; the last two may coincide. Without a page it is a plain colour.
-  virtual void DrawQuad(const std::shared_ptr<const TexturePage>& page, std::span<const Vertex, 4> corners,
+  // Corners in order around the quad; the last two may coincide. Without a bitmap it is a plain colour.
+  virtual void DrawQuad(const std::shared_ptr<const Bitmap>& bitmap, std::span<const Vertex, 4> corners,
                         Blend blend) = 0;
 
   // The sprite with its pivot at the origin of `place`, one design pixel to a unit of `place`.

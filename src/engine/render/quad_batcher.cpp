@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 
-#include "engine/render/page_cache.h"
 #include "engine/render/sorting_group.h"
 
 namespace {
@@ -18,11 +17,12 @@ platform::Pixel Premultiplied(Color color, bool isAdditive) {
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
-platform::Mask ToDeviceMask(const Sprite& sprite, const Affine& placement, PageCache& pages) {
+platform::Mask ToDeviceMask(const Sprite& sprite, const Affine& placement, Atlas& atlas) {
   const Rect& picture = sprite->picture;
-  return {.texture = &pages.Get(sprite->page),
-          .uvMin = sprite->texels.min / sprite->page->size,
-          .uvMax = sprite->texels.max / sprite->page->size,
+  const Atlas::Place& place = atlas.PlaceOf(sprite->bitmap);
+  return {.texture = place.texture,
+          .uvMin = place.uvs.min,
+          .uvMax = place.uvs.max,
           .corner = placement * Vec2{picture.min.x, picture.max.y},
           .across = placement.x * picture.Size().x,
           .down = placement.y * -picture.Size().y};
@@ -32,10 +32,7 @@ platform::Mask ToDeviceMask(const Sprite& sprite, const Affine& placement, PageC
 
 void QuadBatcher::Begin(Vec2 deviceSize) {
   screen = {{}, deviceSize};
-  for (Batch& batch : std::span(batches).first(batchCount)) {
-    batch.page.reset();
-    batch.vertices.clear();
-  }
+  for (Batch& batch : std::span(batches).first(batchCount)) batch.vertices.clear();
   batchCount = 0;
   topBatch = {};
   hidesAllBehind = false;
@@ -47,19 +44,20 @@ void QuadBatcher::Aim(const Setting& newSetting, const Affine& newPlacement) {
   placement = newPlacement;
 }
 
-void QuadBatcher::DrawQuad(const std::shared_ptr<const TexturePage>& page, std::span<const Vertex, 4> corners,
+void QuadBatcher::DrawQuad(const std::shared_ptr<const Bitmap>& bitmap, std::span<const Vertex, 4> corners,
                            Blend blend) {
   const Affine toDevice = setting.toDevice * placement;
   const bool isAdditive = blend == Blend::Additive || setting.addsLight;
   Quad quad;
   Rect bounds{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   bool isClear = true;
-  bool isSolid = !page || page->isOpaque;
+  bool isSolid = !bitmap || bitmap->isOpaque;
   for (std::size_t i = 0; i < quad.size(); ++i) {
     const Vec2 position = toDevice * corners[i].position;
     if (!std::isfinite(position.x + position.y)) return;
     const bool sameColor = i > 0 && corners[i].color == corners[0].color;
-    quad[i] = {position, corners[i].texel,
+    quad[i] = {position,
+               {corners[i].share.x, 1 - corners[i].share.y},
                sameColor ? quad[0].color : Premultiplied(corners[i].color * tint, isAdditive)};
     bounds = bounds.Union({position, position});
     isClear &= quad[i].color == platform::Pixel{};
@@ -75,11 +73,10 @@ void QuadBatcher::DrawQuad(const std::shared_ptr<const TexturePage>& page, std::
     hidesAllBehind = true;
   }
 
+  const Atlas::Place& place = atlas.PlaceOf(bitmap);
+  for (platform::Vertex& vertex : quad) vertex.uv = place.uvs.min + vertex.uv * place.uvs.Size();
   // A small plain quad is better blended with its neighbours than drawn alone.
-  Batch& batch = BatchFor(page, page ? isSolid : hidesAll, clip, bounds);
-  for (platform::Vertex& vertex : quad) {
-    if (batch.page) vertex.uv = (page ? vertex.uv : *batch.page->white) / batch.page->size;
-  }
+  Batch& batch = BatchFor(place.texture, bitmap ? isSolid : hidesAll, clip, bounds);
   batch.vertices.insert(batch.vertices.end(), quad.begin(), quad.end());
 }
 
@@ -91,7 +88,7 @@ bool QuadBatcher::FillsScreen(const Quad& quad, const Rect& bounds) const {
   return area >= bounds.Size().x * bounds.Size().y * 0.99999f;
 }
 
-QuadBatcher::Batch& QuadBatcher::BatchFor(const std::shared_ptr<const TexturePage>& page, bool isOpaque,
+QuadBatcher::Batch& QuadBatcher::BatchFor(const platform::Texture* texture, bool isOpaque,
                                           const std::optional<Rect>& clip, const Rect& bounds) {
   const Vec2 cellsPerPixel = Vec2{kColumns, kRows} / screen.max;
   const auto cellAt = [&](Vec2 point) {
@@ -105,8 +102,7 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const std::shared_ptr<const TexturePag
     for (int column = first.x; column <= last.x; ++column) index = std::max<std::size_t>(index, topBatch[row][column]);
   }
   const auto accepts = [&](const Batch& batch) {
-    const bool hasPicture = batch.page == page || (!page && batch.page->white);
-    return hasPicture && batch.isOpaque == isOpaque && batch.clip == clip && batch.mask == setting.mask;
+    return batch.texture == texture && batch.isOpaque == isOpaque && batch.clip == clip && batch.mask == setting.mask;
   };
   while (index < batchCount && !accepts(batches[index])) ++index;
   for (int row = first.y; row <= last.y; ++row) {
@@ -116,7 +112,7 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const std::shared_ptr<const TexturePag
 
   if (batchCount++ == batches.size()) batches.emplace_back();
   Batch& batch = batches[index];
-  batch.page = page;
+  batch.texture = texture;
   batch.isOpaque = isOpaque;
   batch.clip = clip;
   batch.mask = setting.mask;
@@ -127,17 +123,12 @@ QuadBatcher::Batch& QuadBatcher::BatchFor(const std::shared_ptr<const TexturePag
   return batch;
 }
 
-bool QuadBatcher::Uses(const TexturePage& page) const {
-  return std::ranges::any_of(std::span(batches).first(batchCount),
-                             [&](const Batch& batch) { return batch.page.get() == &page; });
-}
-
-void QuadBatcher::Submit(platform::Graphics& graphics, PageCache& pages) const {
+void QuadBatcher::Submit(platform::Graphics& graphics) const {
   for (const Batch& batch : std::span(batches).first(batchCount)) {
-    platform::DrawState state{.texture = batch.page ? &pages.Get(batch.page) : nullptr,
+    platform::DrawState state{.texture = batch.texture,
                               .blend = batch.isOpaque ? platform::Blend::Opaque : platform::Blend::Normal};
     if (batch.clip) state.clip = {batch.clip->min, batch.clip->max};
-    if (batch.mask) state.mask = ToDeviceMask(batch.mask->sprite, batch.maskPlacement, pages);
+    if (batch.mask) state.mask = ToDeviceMask(batch.mask->sprite, batch.maskPlacement, atlas);
     graphics.DrawQuads(state, batch.vertices);
   }
 }

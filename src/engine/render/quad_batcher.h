@@ -6,14 +6,14 @@
 #include <optional>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/painter.h"
 #include "platform/graphics.h"
 
-class PageCache;
 class SpriteMask;
 
 // The Painter behind the SceneDrawer. It gathers quads into as few draw calls as give the same picture: a quad joins an
-// earlier batch of its page whenever nothing painted since lies in its way. Without a GPU every pixel costs, so it
+// earlier batch of its texture whenever nothing painted since lies in its way. Without a GPU every pixel costs, so it
 // drops what is clear, off screen, or behind something solid that fills the screen.
 class QuadBatcher final : public Painter {
  public:
@@ -26,22 +26,22 @@ class QuadBatcher final : public Painter {
     bool addsLight = false;
   };
 
+  explicit QuadBatcher(Atlas& atlas) : atlas(atlas) {}
+
   // Forgets everything painted.
   void Begin(Vec2 deviceSize);
   // Sets up for the next renderer.
   void Aim(const Setting& newSetting, const Affine& newPlacement);
-  void DrawQuad(const std::shared_ptr<const TexturePage>& page, std::span<const Vertex, 4> corners,
-                Blend blend) override;
+  void DrawQuad(const std::shared_ptr<const Bitmap>& bitmap, std::span<const Vertex, 4> corners, Blend blend) override;
 
   bool HidesAllBehind() const { return hidesAllBehind; }
-  bool Uses(const TexturePage& page) const;
-  void Submit(platform::Graphics& graphics, PageCache& pages) const;
+  void Submit(platform::Graphics& graphics) const;
 
  private:
   using Quad = std::array<platform::Vertex, 4>;
 
   struct Batch {
-    std::shared_ptr<const TexturePage> page;
+    const platform::Texture* texture = nullptr;
     bool isOpaque = false;
     std::optional<Rect> clip;
     const SpriteMask* mask = nullptr;
@@ -53,10 +53,10 @@ class QuadBatcher final : public Painter {
   static constexpr int kColumns = 48;
   static constexpr int kRows = 27;
 
-  Batch& BatchFor(const std::shared_ptr<const TexturePage>& page, bool isOpaque, const std::optional<Rect>& clip,
-                  const Rect& bounds);
+  Batch& BatchFor(const platform::Texture* texture, bool isOpaque, const std::optional<Rect>& clip, const Rect& bounds);
   bool FillsScreen(const Quad& quad, const Rect& bounds) const;
 
+  Atlas& atlas;
   Rect screen;
   Setting setting;
   // Those past `batchCount` are kept only for their memory.

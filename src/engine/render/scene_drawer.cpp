@@ -3,11 +3,11 @@
 #include <array>
 
 #include "engine/core/log.h"
+#include "engine/render/atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/lighting.h"
-#include "engine/render/page_cache.h"
 #include "engine/render/quad_batcher.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_effects.h"
@@ -41,11 +41,12 @@ platform::Pixel Solid(Color color) {
 // What is kept from one frame to the next, so that drawing seldom allocates.
 class SceneDrawer::Frame {
  public:
-  explicit Frame(platform::Graphics& graphics) : graphics(graphics), pages(graphics) {}
+  explicit Frame(platform::Graphics& graphics) : graphics(graphics), atlas(graphics) {}
 
   void Draw() {
+    // The old scene's pictures go before the new one's are loaded, so that the two are never in memory together.
+    if (std::exchange(loadCount, Scenes::LoadCount()) != Scenes::LoadCount() || atlas.HasOverflowed()) atlas.Clear();
     PaintPasses();
-    FreeUnusedPages();
 
     int first = kUi;
     while (first > kLit && !passes[first].HidesAllBehind()) --first;
@@ -56,7 +57,7 @@ class SceneDrawer::Frame {
     if (!passes[first].HidesAllBehind())
       graphics.Clear(Solid(Camera::Main() ? Camera::Main()->background : Color::Black()));
     for (int pass = first; pass < kPassCount; ++pass) {
-      passes[pass].Submit(graphics, pages);
+      passes[pass].Submit(graphics);
       if (pass == kLit && lighting) graphics.Cover(*lightMap, platform::Blend::Multiply);
       if (pass == kOverlay) ApplyScreenEffects();
     }
@@ -98,21 +99,13 @@ class SceneDrawer::Frame {
     Guarded(object.name, [&] { item.renderer->Draw(painter); });
   }
 
-  // The old scene's pages go before the new one's are loaded, so that the two are never in memory together.
-  void FreeUnusedPages() {
-    const bool sceneChanged = std::exchange(loadCount, Scenes::LoadCount()) != Scenes::LoadCount();
-    pages.Free([&](const TexturePage& page) {
-      return sceneChanged && std::ranges::none_of(passes, [&](const QuadBatcher& pass) { return pass.Uses(page); });
-    });
-  }
-
   // Light is soft, so half the pixels each way are enough.
   void DrawLightMap(const Lighting& lighting) {
     const glm::ivec2 size = (graphics.PixelSize() + 1) / 2;
     if (!lightMap || lightMap->Size() != size) lightMap = graphics.CreateTarget(size);
     graphics.SetTarget(lightMap.get());
     graphics.Clear(Solid(lighting.ambient));
-    lights.Submit(graphics, pages);
+    lights.Submit(graphics);
     graphics.SetTarget(nullptr);
   }
 
@@ -123,10 +116,10 @@ class SceneDrawer::Frame {
   }
 
   platform::Graphics& graphics;
-  PageCache pages;
+  Atlas atlas;
   DrawList list;
-  std::array<QuadBatcher, kPassCount> passes;
-  QuadBatcher lights;
+  std::array<QuadBatcher, kPassCount> passes{QuadBatcher(atlas), QuadBatcher(atlas), QuadBatcher(atlas)};
+  QuadBatcher lights{atlas};
   std::unique_ptr<platform::Texture> lightMap;
   Affine screenToDevice;
   std::optional<Affine> worldToDevice;

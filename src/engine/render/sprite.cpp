@@ -19,33 +19,23 @@ Vec2 Pair(const Json& numbers, int first = 0) { return {numbers[first].get<float
 // What the bake wrote. It does not change under a running process, so it outlives restarts.
 struct ArtIndex {
   ArtIndex() {
-    const Json index = Json::parse(Content::ReadBaked("art/index.json"));
-    std::vector<std::shared_ptr<const TexturePage>> pages;
-    for (const Json& page : index["pages"]) {
-      pages.push_back(std::make_shared<const TexturePage>(
-          TexturePage{.file = page["file"],
-                      .size = {page["width"].get<float>(), page["height"].get<float>()},
-                      .isOpaque = page.value("opaque", false),
-                      .white = page.contains("white") ? std::optional(Pair(page["white"])) : std::nullopt}));
-    }
+    Json index = Json::parse(Content::ReadBaked("art/index.json"));
     for (const auto& [name, sprite] : index["sprites"].items()) {
-      sprites[name] = std::make_shared<const Sprite::Data>(ReadSprite(name, sprite, pages.at(sprite["page"])));
+      sprites[name] = std::make_shared<const Sprite::Data>(ReadSprite(name, sprite));
       unused.insert(name);
     }
-    rigs = index["rigs"];
+    rigs = std::move(index["rigs"]);
   }
 
-  static Sprite::Data ReadSprite(const std::string& name, const Json& json, std::shared_ptr<const TexturePage> page) {
+  static Sprite::Data ReadSprite(const std::string& name, const Json& json) {
     const Vec2 pivot = Pair(json["pivot"]);
     const auto fromPivot = [&](Vec2 topLeft, Vec2 bottomRight) {
       return Rect{{topLeft.x - pivot.x, pivot.y - bottomRight.y}, {bottomRight.x - pivot.x, pivot.y - topLeft.y}};
     };
     const Vec2 size = Pair(json["size"]);
-    Sprite::Data data{name,
-                      std::move(page),
-                      {Pair(json["rect"]), Pair(json["rect"]) + Pair(json["rect"], 2)},
-                      fromPivot({}, size),
-                      fromPivot(Pair(json["trim"]), Pair(json["trim"]) + Pair(json["trim"], 2))};
+    Sprite::Data data{
+        name, std::make_shared<const Bitmap>("art/" + name + ".qoi", platform::Image(), json.value("opaque", false)),
+        fromPivot({}, size), fromPivot(Pair(json["trim"]), Pair(json["trim"]) + Pair(json["trim"], 2))};
     if (json.contains("border")) data.middle = fromPivot(Pair(json["border"]), size - Pair(json["border"], 2));
     return data;
   }
@@ -76,13 +66,11 @@ Sprite Sprite::FromContent(const ContentNode& node) {
 }
 
 Sprite Sprite::FromImage(const platform::Image& image) {
-  const Vec2 size = image.size;
-  const Rect box = Rect::Around({}, size);
-  TexturePage page{.patches = {{{0, 0}, image}}, .size = size};
-  page.patches.front().image.Premultiply();
+  const Rect box = Rect::Around({}, image.size);
+  const auto bitmap = std::make_shared<Bitmap>(Bitmap{.image = image});
+  bitmap->image.Premultiply();
   Sprite sprite;
-  sprite.data = std::make_shared<const Data>(
-      Data{"", std::make_shared<const TexturePage>(std::move(page)), {{}, size}, box, box});
+  sprite.data = std::make_shared<const Data>(Data{"", bitmap, box, box});
   return sprite;
 }
 

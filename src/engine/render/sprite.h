@@ -8,35 +8,23 @@
 #include "engine/content/content_node.h"
 #include "platform/image.h"
 
-// One texture's worth of pictures. Its pixels are loaded when it is first drawn.
-struct TexturePage {
-  // A premultiplied picture, and where its top left lies on the page.
-  struct Patch {
-    glm::ivec2 origin;
-    platform::Image image;
-  };
-
-  // Under the baked folder. A page made at run time has none, and is clear but for its patches.
+// The pixels of a sprite or a letter. They reach the drawing device when they are first drawn.
+struct Bitmap {
+  // Under the baked folder. One made at run time has none, and holds its premultiplied image instead.
   std::string file;
-  // More may be added at any time.
-  std::vector<Patch> patches;
-  Vec2 size{};
+  platform::Image image;
   bool isOpaque = false;
-  // A white texel, so that plain quads batch with the page's sprites.
-  std::optional<Vec2> white;
 };
 
 // A picture, by the name the bake gave it. Cheap to copy; may be empty.
 class Sprite {
  public:
-  // All but `texels` is in design pixels from the pivot, y up.
+  // Its rectangles are in design pixels from the pivot, y up.
   struct Data {
     std::string name;
-    std::shared_ptr<const TexturePage> page;
-    // Where it lies on the page, from the top left.
-    Rect texels;
+    std::shared_ptr<const Bitmap> bitmap;
     Rect canvas;
-    // The part of the canvas that `texels` covers; the rest is clear.
+    // The part of the canvas that the bitmap covers; the rest is clear.
     Rect picture;
     // The part of the canvas that a nine-slice stretches.
     std::optional<Rect> middle;

@@ -6,16 +6,15 @@
 #include "engine/ui/text.h"
 #include "platform/font.h"
 
-// One drawn character on a texture page.
+// One drawn character.
 struct Glyph {
   // Null for a space.
-  std::shared_ptr<const TexturePage> page;
-  Rect texels;
+  std::shared_ptr<const Bitmap> bitmap;
   // In ems from the pen on the baseline, y up.
   Rect box;
 };
 
-// The fonts, and their characters drawn on demand onto one shared page, so that labels batch.
+// The fonts, and their characters drawn on demand.
 namespace Glyphs {
 
 const platform::Font& FontOf(Typeface face);

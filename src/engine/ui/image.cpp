@@ -62,8 +62,7 @@ struct Brush {
     const Rect target = sprite ? Map(sprite->picture, sprite->canvas, area) : area;
     const auto vertex = [&](Vec2 fromMiddle) {
       const Vec2 place = (fromMiddle + 1.f) / 2.f;
-      const Vec2 texel = sprite ? sprite->texels.min + Vec2{place.x, 1 - place.y} * sprite->texels.Size() : Vec2{};
-      return Painter::Vertex{target.min + place * target.Size(), texel, color};
+      return Painter::Vertex{target.min + place * target.Size(), place, color};
     };
     const auto rim = [&](float degrees) {
       const Vec2 direction = Rotated({0, 1}, reverse ? degrees : -degrees);
@@ -72,7 +71,7 @@ struct Brush {
     for (float from = 0; from < share * 360; from += 45) {
       const Painter::Vertex end = rim(std::min(from + 45, share * 360));
       const std::array corners{vertex({}), rim(from), end, end};
-      painter.DrawQuad(sprite ? sprite->page : nullptr, corners, blend);
+      painter.DrawQuad(sprite ? sprite->bitmap : nullptr, corners, blend);
     }
   }
 

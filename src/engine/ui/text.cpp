@@ -13,15 +13,12 @@ constexpr float kUsualOutline = 0.085f;
 constexpr float kBoldening = 0.025f;
 
 void DrawGlyph(Painter& painter, const Glyph& glyph, Vec2 pen, float size, Color color, Blend blend) {
-  if (!glyph.page) return;
+  if (!glyph.bitmap) return;
   const Vec2 min = (pen + glyph.box.min * size) * painter.pixel;
   const Vec2 max = (pen + glyph.box.max * size) * painter.pixel;
-  const Rect& texels = glyph.texels;
-  const std::array<Painter::Vertex, 4> corners{{{min, {texels.min.x, texels.max.y}, color},
-                                                {{max.x, min.y}, texels.max, color},
-                                                {max, {texels.max.x, texels.min.y}, color},
-                                                {{min.x, max.y}, texels.min, color}}};
-  painter.DrawQuad(glyph.page, corners, blend);
+  const std::array<Painter::Vertex, 4> corners{
+      {{min, {0, 0}, color}, {{max.x, min.y}, {1, 0}, color}, {max, {1, 1}, color}, {{min.x, max.y}, {0, 1}, color}}};
+  painter.DrawQuad(glyph.bitmap, corners, blend);
 }
 
 }  // namespace
