@@ -18,6 +18,8 @@
 namespace playtest {
 namespace {
 
+// docs/performance.md says how it was found.
+constexpr std::pair kBusiestLevel{6, 16};
 constexpr Crowd::Census kCrowd{.zombies = 200, .bullets = 400, .particles = 2000};
 constexpr int kWarmUpSteps = 120;
 constexpr int kTimedSteps = 600;
@@ -60,26 +62,6 @@ Ref<GamePlayManager> Enter(Driver& driver, std::pair<int, int> level) {
   return FindFirst<GamePlayManager>();
 }
 
-double TimeCrowd(const Options& options, int times) {
-  Driver driver(options);
-  Enter(driver, {1, 1})->StopAllWaves();
-  Crowd crowd({kCrowd.zombies * times, kCrowd.bullets * times, kCrowd.particles * times});
-  Timings warmUp, steps;
-  for (int step = 0; step < kWarmUpSteps + kTimedSteps; ++step) {
-    crowd.AddSmoke();
-    (step < kWarmUpSteps ? warmUp : steps).Time([&] {
-      crowd.Reinforce();
-      driver.Step();
-    });
-  }
-  crowd.Reinforce();
-  const auto [zombies, bullets, particles] = crowd.Count();
-  fmt::print("{} zombies, {} bullets, {} particles, {:.0f} hits a second: step {:.3f} ms, p99 {:.3f} ms\n", zombies,
-             bullets, particles, crowd.Hits() / ((kWarmUpSteps + kTimedSteps) * Time::kStep), steps.Percentile(50),
-             steps.Percentile(99));
-  return steps.Percentile(50);
-}
-
 struct LevelFigures {
   Timings frames;
   int drawCalls = 0;
@@ -103,21 +85,42 @@ LevelFigures TimeLevel(const Options& options, std::pair<int, int> level) {
     });
     figures.drawCalls = std::max(figures.drawCalls, driver.Drawer().DrawCalls());
   }
-  fmt::print("level {}-{}, {} frames: frame {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms, at most {} draw calls, {:.0f} MiB\n",
-             level.first, level.second, figures.frames.Count(), figures.frames.Percentile(50),
-             figures.frames.Percentile(99), figures.frames.Percentile(100), figures.drawCalls, PeakMebibytes());
+  fmt::print(
+      "level {}-{}, {} frames: frame {:.2f} ms, p99 {:.2f} ms, worst {:.2f} ms, at most {} draw calls, {:.0f} MiB\n",
+      level.first, level.second, figures.frames.Count(), figures.frames.Percentile(50), figures.frames.Percentile(99),
+      figures.frames.Percentile(100), figures.drawCalls, PeakMebibytes());
   return figures;
 }
 
 }  // namespace
 
-void Bench(const Options& options, const BenchOptions& bench) {
+void BenchLevel(const Options& options, int stage, int level) { TimeLevel(options, {stage, level}); }
+
+double BenchCrowd(const Options& options, int times) {
+  Driver driver(options);
+  Enter(driver, {1, 1})->StopAllWaves();
+  Crowd crowd({kCrowd.zombies * times, kCrowd.bullets * times, kCrowd.particles * times});
+  Timings warmUp, steps;
+  for (int step = 0; step < kWarmUpSteps + kTimedSteps; ++step) {
+    crowd.AddSmoke();
+    (step < kWarmUpSteps ? warmUp : steps).Time([&] {
+      crowd.Reinforce();
+      driver.Step();
+    });
+  }
+  crowd.Reinforce();
+  const auto [zombies, bullets, particles] = crowd.Count();
+  fmt::print("{} zombies, {} bullets, {} particles, {:.0f} hits a second: step {:.3f} ms, p99 {:.3f} ms\n", zombies,
+             bullets, particles, crowd.Hits() / ((kWarmUpSteps + kTimedSteps) * Time::kStep), steps.Percentile(50),
+             steps.Percentile(99));
+  return steps.Percentile(50);
+}
+
+void Bench(const Options& options) {
   // The level goes first, so that the peak of memory is its own.
-  auto [frames, drawCalls] = getenv("NOLEVEL") ? LevelFigures{} : TimeLevel(options, bench.level);
-  if (getenv("NOCROWD")) return;
-  const double step = TimeCrowd(options, 1);
-  const double step4x = TimeCrowd(options, 4);
-  if (getenv("NOLEVEL")) return;
+  auto [frames, drawCalls] = TimeLevel(options, kBusiestLevel);
+  const double step = BenchCrowd(options, 1);
+  const double step4x = BenchCrowd(options, 4);
   fmt::print(R"({{"step_ms": {:.3f}, "step_ms_4x": {:.3f}, "frame_ms": {:.2f}, "frame_ms_p99": {:.2f}, )"
              R"("draw_calls": {}}})"
              "\n",

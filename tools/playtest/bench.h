@@ -4,12 +4,12 @@
 
 namespace playtest {
 
-struct BenchOptions {
-  // The stage and level to draw. docs/performance.md says why this one is the busiest.
-  std::pair<int, int> level{6, 16};
-};
+// Times the frames of the busiest level and the steps of a great crowd, and prints the figures. The last line is JSON.
+void Bench(const Options& options);
 
-// Times the steps of a great crowd and the frames of a real level, and prints the figures. The last line is JSON.
-void Bench(const Options& options, const BenchOptions& bench);
+// Its two halves, for a profiler. The level is played to its end by the reference player with everything bought.
+void BenchLevel(const Options& options, int stage, int level);
+// Gives the median step, in milliseconds, of so many times the usual crowd.
+double BenchCrowd(const Options& options, int times);
 
 }  // namespace playtest

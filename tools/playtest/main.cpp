@@ -78,9 +78,13 @@ void AddMonkey(CLI::App& tool, const Options& options) {
 
 void AddBench(CLI::App& tool, const Options& options) {
   CLI::App* mode = tool.add_subcommand("bench", "Time a great crowd and the busiest level");
-  const auto bench = std::make_shared<BenchOptions>();
-  mode->add_option("--level", bench->level, "Another level to draw")->type_name("STAGE LEVEL");
-  mode->callback([&options, bench] { Bench(options, *bench); });
+  const CLI::Option* level = mode->add_option("--level", "Only draw this level")->expected(2)->type_name("STAGE LEVEL");
+  const CLI::Option* crowd = mode->add_option("--crowd", "Only step so many times the crowd")->check(CLI::Range(1, 64));
+  mode->callback([&options, level, crowd] {
+    if (*level) BenchLevel(options, level->as<std::vector<int>>()[0], level->as<std::vector<int>>()[1]);
+    if (*crowd) BenchCrowd(options, crowd->as<int>());
+    if (!*level && !*crowd) Bench(options);
+  });
 }
 
 }  // namespace
