@@ -6,6 +6,7 @@
 
 #include "engine/application.h"
 #include "engine/audio/audio.h"
+#include "engine/content/content_files.h"
 #include "engine/window_loop.h"
 #include "game/game.h"
 #include "platform/build_info.h"
@@ -48,6 +49,7 @@ void Declare(CLI::App& command, Options& options) {
 void Play(const Options& options, std::optional<platform::Window>& window) {
   const platform::Settings settings =
       options.settingsFile ? platform::Settings::Load(*options.settingsFile) : platform::Settings::LoadDefault();
+  const std::jthread reader = Content::ReadAhead(platform::ContentDirectory());
   window.emplace(options.window);
   platform::Preferences preferences(options.saveDirectory);
   platform::Clock clock;

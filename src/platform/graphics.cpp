@@ -19,6 +19,7 @@ namespace {
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kBlack{0, 0, 0, 255};
 constexpr int kSmallestBlockReturned = 2 << 20;
+constexpr int kSpareHeapKept = 8 << 20;
 
 std::array<Vertex, 4> WholeScreen(glm::vec2 size) {
   const auto corner = [&](float u, float v) { return Vertex{size * glm::vec2(u, v), {u, v}, kWhite}; };
@@ -69,6 +70,8 @@ Graphics::Graphics(Window& window)
     : window(window), context(std::make_shared<GlContext>(window)), shaders(std::make_unique<Shaders>()) {
   // Without a GPU, textures come from malloc. Left to itself it learns to keep such blocks when they are freed.
   mallopt(M_MMAP_THRESHOLD, kSmallestBlockReturned);
+  // The small blocks of one frame, though, should still be there for the next.
+  mallopt(M_TRIM_THRESHOLD, kSpareHeapKept);
   SDL_GL_SetSwapInterval(window.IsOffscreen() ? 0 : 1);
   glDisable(GL_DITHER);
   glEnable(GL_SCISSOR_TEST);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 
+#include "engine/content/content_files.h"
 #include "engine/render/scene_drawer.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/level/flow/game_play_manager.h"
@@ -49,8 +50,8 @@ double PeakMebibytes() {
   return usage.ru_maxrss / 1024.0;
 }
 
-// With everything bought, since the dearest guns make the most to draw.
-Ref<GamePlayManager> Enter(Driver& driver, std::pair<int, int> level) {
+// The dearest guns make the most to draw.
+void LaunchWithEverything(Driver& driver) {
   driver.Preferences().SetInt("completed_stage", 6);
   driver.Preferences().SetString("EQUIPED_WEAPON", "3/5/13");
   driver.Launch("MainMenu");
@@ -58,8 +59,6 @@ Ref<GamePlayManager> Enter(Driver& driver, std::pair<int, int> level) {
     upgrader->Unlock();
     while (upgrader->CanUpgrade()) upgrader->Upgrade();
   }
-  EnterLevel(driver, level.first, level.second);
-  return FindFirst<GamePlayManager>();
 }
 
 struct LevelFigures {
@@ -68,8 +67,13 @@ struct LevelFigures {
 };
 
 LevelFigures TimeLevel(const Options& options, std::pair<int, int> level) {
+  // As the game does while its window opens.
+  Content::ReadAhead(platform::ContentDirectory()).join();
   Driver driver(options);
-  const auto game = Enter(driver, level);
+  LaunchWithEverything(driver);
+  driver.DrawFrame();
+  EnterLevel(driver, level.first, level.second);
+  const auto game = FindFirst<GamePlayManager>();
   const auto hero = FindFirst<PlayerController>();
   driver.Extension<ReferencePlayer>().mode = ReferencePlayer::Mode::Fight;
   // A player has this one behind the curtain.
@@ -98,7 +102,9 @@ void BenchLevel(const Options& options, int stage, int level) { TimeLevel(option
 
 double BenchCrowd(const Options& options, int times) {
   Driver driver(options);
-  Enter(driver, {1, 1})->StopAllWaves();
+  LaunchWithEverything(driver);
+  EnterLevel(driver, 1, 1);
+  FindFirst<GamePlayManager>()->StopAllWaves();
   Crowd crowd({kCrowd.zombies * times, kCrowd.bullets * times, kCrowd.particles * times});
   Timings warmUp, steps;
   for (int step = 0; step < kWarmUpSteps + kTimedSteps; ++step) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/content/content_node.h"
@@ -26,5 +27,9 @@ std::string ReadBaked(const std::string& path);
 
 // The YAML files below a folder, sorted, as paths from that folder without the ending.
 std::vector<std::string> ListYaml(const std::string& folder);
+
+// Parses the templates, animations and scenes of that folder on another thread, for as long as the result is kept, so
+// that no frame has to.
+[[nodiscard]] std::jthread ReadAhead(std::filesystem::path authored);
 
 }  // namespace Content

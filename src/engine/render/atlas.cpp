@@ -11,6 +11,8 @@ namespace {
 
 // 24 MiB, which holds all that a level shows.
 constexpr glm::ivec2 kSheetSize{2640, 2400};
+// Clearing that much fresh memory would hold up the first frame, so the first scene makes do with less.
+constexpr glm::ivec2 kFirstSheetSize{1024, 1024};
 constexpr std::size_t kMostTexelsOnSheet = 700 * 700;
 // Texels of a bitmap's own edge around it, so that filtering never reaches a neighbour.
 constexpr int kMargin = 2;
@@ -28,7 +30,7 @@ platform::Image WithMargin(const platform::Image& image) {
 }  // namespace
 
 struct Atlas::Packer {
-  Packer() { stbrp_init_target(&context, kSheetSize.x, kSheetSize.y, nodes.data(), nodes.size()); }
+  explicit Packer(glm::ivec2 size) { stbrp_init_target(&context, size.x, size.y, nodes.data(), nodes.size()); }
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
     stbrp_rect cell{.w = size.x, .h = size.y};
@@ -39,13 +41,18 @@ struct Atlas::Packer {
   std::array<stbrp_node, kSheetSize.x> nodes;
 };
 
-Atlas::Atlas(platform::Graphics& graphics) : graphics(graphics), sheet(graphics.CreateTexture(kSheetSize)) { Clear(); }
+Atlas::Atlas(platform::Graphics& graphics) : graphics(graphics) { StartSheet(kFirstSheetSize); }
 
 Atlas::~Atlas() = default;
 
 void Atlas::Clear() {
+  if (!loaded.empty()) StartSheet(kSheetSize);
+}
+
+void Atlas::StartSheet(glm::ivec2 size) {
   loaded.clear();
-  packer = std::make_unique<Packer>();
+  if (!sheet || sheet->Size() != size) sheet = graphics.CreateTexture(size);
+  packer = std::make_unique<Packer>(size);
   hasOverflowed = false;
   white = *PutOnSheet(platform::Image({1, 1}, {255, 255, 255, 255}));
 }
@@ -78,5 +85,5 @@ std::optional<Atlas::Place> Atlas::PutOnSheet(const platform::Image& image) {
   if (!cell) return std::nullopt;
   graphics.UpdateTexture(*sheet, *cell, WithMargin(image));
   const Vec2 corner = *cell + kMargin;
-  return Place{sheet.get(), {corner / Vec2(kSheetSize), (corner + Vec2(image.size)) / Vec2(kSheetSize)}};
+  return Place{sheet.get(), {corner / Vec2(sheet->Size()), (corner + Vec2(image.size)) / Vec2(sheet->Size())}};
 }

@@ -36,6 +36,7 @@ class Atlas {
     Place place;
   };
 
+  void StartSheet(glm::ivec2 size);
   Loaded Load(const std::shared_ptr<const Bitmap>& bitmap);
   std::optional<Place> PutOnSheet(const platform::Image& image);
 
