@@ -19,6 +19,15 @@ constexpr float kBackRank = 30;
 constexpr float kBackWall = 36;
 constexpr float kHealthFactor = 10;
 
+// Straight from the index: sorting thousands of systems between two steps would leave the next one a cold cache.
+int CountParticles() {
+  std::size_t count = 0;
+  for (Component* system : World::Current().Index()[ComponentType::Of<ParticleSystem>().index]) {
+    count += system->CastTo<ParticleSystem>()->particles.size();
+  }
+  return static_cast<int>(count);
+}
+
 }  // namespace
 
 Crowd::Crowd(const Census& wanted) : wanted(wanted), width(kWidthPerZombie * wanted.zombies) {
@@ -64,16 +73,15 @@ void Crowd::Reinforce() {
 void Crowd::AddSmoke() {
   const Template smoke = Template::Named("effects/smoke");
   const int puff = smoke->GetComponent<ParticleSystem>()->burst;
-  for (int missing = wanted.particles - Count().particles; missing > 0; missing -= puff) {
+  for (int missing = wanted.particles - CountParticles(); missing > 0; missing -= puff) {
     SpawnerManager::Instance()->Instantiate(smoke, AnywhereAt(kFrontRank));
   }
 }
 
 Crowd::Census Crowd::Count() const {
-  Census found;
+  Census found{.particles = CountParticles()};
   for (const auto& zombie : FindAll<BaseEnemy>()) found.zombies += !zombie->IsGone();
   for (const auto& bullet : FindAll<FlyingBullet>()) found.bullets += bullet->IsActive();
-  for (const auto& system : FindAll<ParticleSystem>()) found.particles += static_cast<int>(system->particles.size());
   return found;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "engine/content/content_files.h"
+#include "platform/qoi_reader.h"
 
 namespace {
 
@@ -13,7 +14,8 @@ namespace {
 constexpr glm::ivec2 kSheetSize{2640, 2400};
 // Clearing that much fresh memory would hold up the first frame, so the first scene makes do with less.
 constexpr glm::ivec2 kFirstSheetSize{1024, 1024};
-constexpr std::size_t kMostTexelsOnSheet = 700 * 700;
+constexpr int kMostTexelsOnSheet = 700 * 700;
+constexpr int kRowsInBand = 64;
 // Texels of a bitmap's own edge around it, so that filtering never reaches a neighbour.
 constexpr int kMargin = 2;
 
@@ -32,11 +34,6 @@ platform::Image WithMargin(const platform::Image& image) {
 struct Atlas::Packer {
   explicit Packer(glm::ivec2 size) { stbrp_init_target(&context, size.x, size.y, nodes.data(), nodes.size()); }
 
-  std::optional<glm::ivec2> Reserve(glm::ivec2 size) {
-    stbrp_rect cell{.w = size.x, .h = size.y};
-    return stbrp_pack_rects(&context, &cell, 1) ? std::optional(glm::ivec2(cell.x, cell.y)) : std::nullopt;
-  }
-
   stbrp_context context;
   std::array<stbrp_node, kSheetSize.x> nodes;
 };
@@ -54,7 +51,7 @@ void Atlas::StartSheet(glm::ivec2 size) {
   if (!sheet || sheet->Size() != size) sheet = graphics.CreateTexture(size);
   packer = std::make_unique<Packer>(size);
   hasOverflowed = false;
-  white = *PutOnSheet(platform::Image({1, 1}, {255, 255, 255, 255}));
+  white = PutOnSheet(*Reserve({1, 1}), platform::Image({1, 1}, {255, 255, 255, 255}));
 }
 
 const Atlas::Place& Atlas::PlaceOf(const std::shared_ptr<const Bitmap>& bitmap) {
@@ -65,25 +62,34 @@ const Atlas::Place& Atlas::PlaceOf(const std::shared_ptr<const Bitmap>& bitmap) 
 }
 
 Atlas::Loaded Atlas::Load(const std::shared_ptr<const Bitmap>& bitmap) {
-  platform::Image read;
-  if (!bitmap->file.empty()) read = platform::Image::Load(Content::BakedPath(bitmap->file));
-  const platform::Image& image = bitmap->file.empty() ? bitmap->image : read;
+  std::optional<platform::QoiReader> file;
+  if (!bitmap->file.empty()) file.emplace(Content::BakedPath(bitmap->file));
+  const glm::ivec2 size = file ? file->Size() : bitmap->image.size;
 
-  if (image.pixels.size() <= kMostTexelsOnSheet && image.size.x + 2 * kMargin <= kSheetSize.x &&
-      image.size.y + 2 * kMargin <= kSheetSize.y) {
-    if (const auto place = PutOnSheet(image)) return {bitmap, nullptr, *place};
-    hasOverflowed = true;
+  if (const auto cell = Reserve(size)) {
+    return {bitmap, nullptr, PutOnSheet(*cell, file ? file->Read(size.y) : bitmap->image)};
   }
-  auto texture = graphics.CreateTexture(image.size);
-  graphics.UpdateTexture(*texture, {0, 0}, image);
+  auto texture = graphics.CreateTexture(size);
+  if (file) {
+    for (int y = 0; y < size.y; y += kRowsInBand) graphics.UpdateTexture(*texture, {0, y}, file->Read(kRowsInBand));
+  } else {
+    graphics.UpdateTexture(*texture, {0, 0}, bitmap->image);
+  }
   const Place whole{texture.get(), {{0, 0}, {1, 1}}};
   return {bitmap, std::move(texture), whole};
 }
 
-std::optional<Atlas::Place> Atlas::PutOnSheet(const platform::Image& image) {
-  const auto cell = packer->Reserve(image.size + 2 * kMargin);
-  if (!cell) return std::nullopt;
-  graphics.UpdateTexture(*sheet, *cell, WithMargin(image));
-  const Vec2 corner = *cell + kMargin;
-  return Place{sheet.get(), {corner / Vec2(sheet->Size()), (corner + Vec2(image.size)) / Vec2(sheet->Size())}};
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+  const glm::ivec2 room = size + 2 * kMargin;
+  if (size.x * size.y > kMostTexelsOnSheet || room.x > kSheetSize.x || room.y > kSheetSize.y) return std::nullopt;
+  stbrp_rect cell{.w = room.x, .h = room.y};
+  if (stbrp_pack_rects(&packer->context, &cell, 1)) return glm::ivec2(cell.x, cell.y);
+  hasOverflowed = true;
+  return std::nullopt;
+}
+
+Atlas::Place Atlas::PutOnSheet(glm::ivec2 cell, const platform::Image& image) {
+  graphics.UpdateTexture(*sheet, cell, WithMargin(image));
+  const Vec2 corner = cell + kMargin;
+  return {sheet.get(), {corner / Vec2(sheet->Size()), (corner + Vec2(image.size)) / Vec2(sheet->Size())}};
 }

@@ -38,7 +38,9 @@ class Atlas {
 
   void StartSheet(glm::ivec2 size);
   Loaded Load(const std::shared_ptr<const Bitmap>& bitmap);
-  std::optional<Place> PutOnSheet(const platform::Image& image);
+  // Room on the sheet, unless the size is too large for it or it is full.
+  std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  Place PutOnSheet(glm::ivec2 cell, const platform::Image& image);
 
   platform::Graphics& graphics;
   std::unique_ptr<platform::Texture> sheet;

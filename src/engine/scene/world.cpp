@@ -164,7 +164,10 @@ void World::RunStarts() {
 
 // What is enabled during the walk waits for the next one.
 void World::RunEach(std::vector<Enabled>& list, void (Component::*hook)(), bool Component::* isWanted) {
+  constexpr std::size_t kLookAhead = 8;
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
+    // A great crowd outgrows the processor's cache.
+    if (i + kLookAhead < count) __builtin_prefetch(list[i + kLookAhead].component.Get());
     Component* component = list[i].Get();
     if (component && component->started) component->RunHook(hook);
   }

@@ -104,7 +104,8 @@ void Scheduler::FreeEnded() {
 }
 
 bool Scheduler::DelayedCall::Matches(const Component& component, std::string_view name) const {
-  return owner.Get() == &component && (name.empty() || method == component.Type().fields.FindMethod(name));
+  return owner.HandleKey() == component.HandleKey() &&
+         (name.empty() || method == component.Type().fields.FindMethod(name));
 }
 
 void Scheduler::CallLater(Component& owner, std::string_view method, float seconds) {
