@@ -14,5 +14,5 @@ void RegisterMiniGameComponents() {
   RegisterComponents<HUDManager, HUDText, PathEx, BangTextEffect>();
   RegisterComponents<UIController, IntroPanel, PausePanel, WinLoseDialog, NotificationEndGame>();
   RegisterComponents<RewardManager, RewardPanel, GiftBox, GoldReward, RubyReward, HealthReward, MoneyReward,
-                     WeaponReward>();
+                     WeaponReward, ReceiveRewardMenu>();
 }

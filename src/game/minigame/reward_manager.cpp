@@ -4,22 +4,14 @@
 #include "game/minigame/rewards.h"
 
 namespace minigame {
-namespace {
 
-constexpr char kRewardIdKey[] = "REWARD_KEY";
-constexpr char kRewardValueKey[] = "REWARD_VALUE";
+REWARD_ID RewardManager::GetCurretRewardId() { return static_cast<REWARD_ID>(PlayerPrefsManager::GetInt(rewardIdKey)); }
 
-}  // namespace
+int RewardManager::GetCurrentRewardValue() { return PlayerPrefsManager::GetInt(rewardValuekey); }
 
-REWARD_ID RewardManager::GetCurretRewardId() {
-  return static_cast<REWARD_ID>(PlayerPrefsManager::GetInt(kRewardIdKey));
-}
+void RewardManager::SetRewardKey(REWARD_ID id) { PlayerPrefsManager::SetInt(rewardIdKey, static_cast<int>(id)); }
 
-int RewardManager::GetCurrentRewardValue() { return PlayerPrefsManager::GetInt(kRewardValueKey); }
-
-void RewardManager::SetRewardKey(REWARD_ID id) { PlayerPrefsManager::SetInt(kRewardIdKey, static_cast<int>(id)); }
-
-void RewardManager::SetRewardValue(int value) { PlayerPrefsManager::SetInt(kRewardValueKey, value); }
+void RewardManager::SetRewardValue(int value) { PlayerPrefsManager::SetInt(rewardValuekey, value); }
 
 void RewardManager::SetCurrentReward(Ref<Reward> reward) {
   currentReward = reward;

@@ -30,6 +30,9 @@ class RewardManager : public InstanceManager<RewardManager> {
   std::vector<Template> giftPrefabs;
 
  private:
+  static constexpr char rewardIdKey[] = "REWARD_KEY";
+  static constexpr char rewardValuekey[] = "REWARD_VALUE";
+
   Ref<Reward> currentReward;
 };
 

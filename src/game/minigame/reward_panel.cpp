@@ -39,7 +39,7 @@ void GiftBox::Fill(Ref<Reward> gift, float intervalDelayVibrating) {
 
 Routine GiftBox::Vibrate(float delay) {
   co_await Seconds(delay);
-  GetComponent<Animator>()->Play("vibrate");
+  PlayNormalVibrateLoop();
 }
 
 void GiftBox::Lock() {
@@ -49,21 +49,27 @@ void GiftBox::Lock() {
 }
 
 Routine GiftBox::OpenAsChosen() {
-  GetComponent<Animator>()->Play("strain");
+  PlayLightVibrateLoop();
   co_await Seconds(10);
-  Open();
-  SoundManager::Instance()->PlaySound(openSound);
+  PlayLightOpenAnim();
   reward->OpenToGetGift();
 }
 
 Routine GiftBox::OpenAsMissed() {
   co_await Seconds(5);
-  Open();
+  PlayNormalOpenAnim();
   reward->OpenToShowGift();
 }
 
-void GiftBox::Open() {
-  GetComponent<Animator>()->Play("open");
+void GiftBox::Play(std::string_view state) { GetComponent<Animator>()->Play(state); }
+
+void GiftBox::PlayLightOpenAnim() {
+  PlayNormalOpenAnim();
+  SoundManager::Instance()->PlaySound(openSound);
+}
+
+void GiftBox::PlayNormalOpenAnim() {
+  Play("open");
   if (lightBrightObj) lightBrightObj->SetActive(false);
 }
 
@@ -104,7 +110,7 @@ void RewardPanel::OnSelectedGiftDisappearingFinished(Reward& chosen) {
 
 Routine RewardPanel::ShowOtherGift(Ref<GiftBox> box) {
   Log::Info("Play normal vibrate anim");
-  box->GetComponent<Animator>()->Play("vibrate");
+  box->PlayNormalVibrateLoop();
   co_await Seconds(1);
 }
 
@@ -112,6 +118,12 @@ void RewardPanel::Finish() {
   Hide();
   EntryGate::MarkRoundEnd();
   SceneLoader::Load("MainMenu");
+}
+
+void ReceiveRewardMenu::Describe(Fields& fields) { fields.Optional("buttons", buttons); }
+
+void ReceiveRewardMenu::OnStart() {
+  for (const auto& button : buttons) button->onClick.Add(this, [] { Log::Info("Click gift button"); });
 }
 
 }  // namespace minigame

@@ -29,6 +29,11 @@ class GiftBox : public Component {
   void OpenGiftNo() { StartRoutine(OpenAsMissed()); }
   // Takes it out of the choice.
   void Lock();
+  // "Light" is the chosen box, and "normal" any other.
+  void PlayNormalVibrateLoop() { Play("vibrate"); }
+  void PlayLightVibrateLoop() { Play("strain"); }
+  void PlayNormalOpenAnim();
+  void PlayLightOpenAnim();
 
   Ref<Button> btnGift;
 
@@ -36,7 +41,7 @@ class GiftBox : public Component {
   Routine Vibrate(float delay);
   Routine OpenAsChosen();
   Routine OpenAsMissed();
-  void Open();
+  void Play(std::string_view state);
 
   Ref<SceneObject> rewardParent;
   // The glow of a closed box.
@@ -67,6 +72,17 @@ class RewardPanel : public Panel {
   Vec2 intervalDelayVibrating{};
   // From the chosen gift's fading to the end.
   float intervalDelayPanelDisappear = 3;
+};
+
+// Logs the presses of its buttons.
+class ReceiveRewardMenu : public Component {
+ public:
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnStart() override;
+
+  std::vector<Ref<Button>> buttons;
 };
 
 }  // namespace minigame

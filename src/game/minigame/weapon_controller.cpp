@@ -12,6 +12,9 @@
 namespace minigame {
 namespace {
 
+constexpr char goldFormatStr[] = "+{0}";
+constexpr char hostageFormatStr[] = "{0}";
+
 void ShowBang(const std::vector<Template>& bangs, Vec2 hole) {
   if (bangs.empty()) return;
   const Template& bang = Random::Pick(bangs);
@@ -90,13 +93,13 @@ Routine WeaponController::Swing(Vec2 point) {
 }
 
 void WeaponController::ShowPenalty(int amount, Vec2 hole) {
-  if (const auto texts = HUDManager::Instance()) texts->ShowHudLivesText(std::to_string(amount), hole);
+  if (const auto texts = HUDManager::Instance()) texts->ShowHudLivesText(fmt::format(hostageFormatStr, amount), hole);
   ShowBang(hostageCoinsTextEffects, hole);
   if (const auto sounds = SoundManager::Instance()) sounds->PlayHostageHitSound();
 }
 
 void WeaponController::ShowGain(int amount, bool isRich, Vec2 hole, Vec2 point) {
-  if (const auto texts = HUDManager::Instance()) texts->ShowHudGoldText(fmt::format("+{}", amount), hole);
+  if (const auto texts = HUDManager::Instance()) texts->ShowHudGoldText(fmt::format(goldFormatStr, amount), hole);
   if (deadEffectPrefab) SpawnerManager::Instance()->Instantiate(deadEffectPrefab, point);
   ShowBang(isRich ? halloweenCoinsTextEffects : normalCoinsTextEffects, hole);
   if (const auto sounds = SoundManager::Instance()) sounds->PlayZombieHitSound();

@@ -6,6 +6,8 @@
 #include "game/level/intro/dialog_controller.h"
 #include "game/level/level_test.h"
 #include "game/level/waves/wave_root.h"
+#include "game/player/items_vision_energy_manager.h"
+#include "game/ui/hud/game_play_menu.h"
 #include "game/ui/level_end/victory_menu.h"
 #include "game/ui/menus/credits_menu.h"
 
@@ -124,6 +126,22 @@ TEST_F(GamePlay, AThemeIsIntroducedOnceAndALearnedHintHoldsNothingUp) {
 
   Play();
   EXPECT_EQ(GetInt("ENVI_VISIT_COUNTDarkest"), 1);
+}
+
+TEST_F(GamePlay, TheFirstNightWaitsUntilTheLightIsSwitchedOn) {
+  Design(5, "[]", "environmentType: Darkest");
+  Launch("FixedLoadout: {visionItems: FLASH_LIGHT}");
+  Until([] { return bool(FindFirst<DialogScript>()); });
+  const auto bubble = FindFirst<DialogScript>();
+  bubble->button->Click();
+  bubble->button->Click();
+  Wait(10);
+  EXPECT_EQ(level->StateId(), "on_dialog_state");
+  EXPECT_FALSE(ItemsVisionEnergyManager::Instance()->IsVisionActive());
+
+  GamePlayMenu::Instance()->buttonOnOffEnergy->Click();
+  Until([&] { return level->IsPlaying(); });
+  EXPECT_TRUE(ItemsVisionEnergyManager::Instance()->IsVisionActive());
 }
 
 TEST_F(GamePlay, ALevelThatCannotBeBuiltLeadsToTheMainMenu) {

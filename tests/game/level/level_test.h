@@ -28,11 +28,13 @@ children:
                                                         kGoldPerZombie, waveRoot, zombies));
   }
 
-  void Launch() {
+  // `loadout` adds to the intro's.
+  void Launch(const std::string& loadout = "") {
     Content::Substitute("scenes/Test.yaml", R"(
 extends: scenes/GamePlay
 children:
-  Loadout: {extends: equipment/intro_loadout}
+  Loadout: {extends: equipment/intro_loadout, )" +
+                                                loadout + R"(}
   Level: {GameLevelController: {isTesting: true, testLevel: [1, 9]}}
   EnemyCards: remove
 )");

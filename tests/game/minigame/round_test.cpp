@@ -146,6 +146,28 @@ TEST_F(MiniGame, ALostGiftHuntPaysNothingAndOneWithNoGiftsSkipsTheBoxes) {
   Run("tap \"DONE\"\nuntil scene MainMenu within 6");
 }
 
+TEST_F(MiniGame, GiftsOtherThanGoldAndRubiesAreSavedButNeverPaid) {
+  struct Gift {
+    const char* component;
+    REWARD_ID id;
+    int value;
+  };
+  for (const Gift gift : {Gift{"minigame.HealthReward: {Health: 25}", REWARD_ID::HEATH, 25},
+                          {"minigame.WeaponReward: {rocket: ui/icons/skull}", REWARD_ID::ROCKET, 7},
+                          {"minigame.MoneyReward: {Golds: 100, Rubys: 2}", REWARD_ID::NONE, 7}}) {
+    SCOPED_TRACE(gift.component);
+    RewardManager::SetRewardValue(7);
+    RewardManager::Instance()->SetCurrentReward(
+        Instantiate(Template::FromText(gift.component))->GetComponent<Reward>());
+    EXPECT_EQ(RewardManager::GetCurretRewardId(), gift.id);
+    EXPECT_EQ(RewardManager::GetCurrentRewardValue(), gift.value);
+    Scenes::Load("MainMenu");
+    // The 5,000 are those of a first visit.
+    Run("wait 2\nexpect pref REWARD_KEY == 0\nexpect pref GOLD_KEY == 5000\nexpect pref RUBY_KEY == 0");
+    PlayAgain();
+  }
+}
+
 TEST_F(MiniGame, BoxesRepeatAGiftOnlyOnceAllHaveBeenUsed) {
   using testing::UnorderedElementsAre;
   const auto order = RandomUtilities::GetIndexList(6, 3, 2);

@@ -70,6 +70,8 @@ void MainMenuIntentHandler::OnStart() {
     SetNextLevel();
   }
   const std::string menu = intent->GetString("open_menu");
-  if (menu == "Stage") StageMenu::Show(GetSelectedStage());
-  if (menu == "Equip") EquipMenu::ShowEquip(GetSelectedStage(), GetSelectedLevel());
+  // The intro is level 0 of stage 0, which the menus do not have.
+  const int stage = std::max(GetSelectedStage(), 1);
+  if (menu == "Stage") StageMenu::Show(stage);
+  if (menu == "Equip") EquipMenu::ShowEquip(stage, std::max(GetSelectedLevel(), 1));
 }

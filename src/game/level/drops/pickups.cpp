@@ -88,9 +88,10 @@ Routine GoldDroppingItem::Execute() {
 
 void GoldDroppingItem::CreateCoinItems(int amount) {
   const auto level = Finder::Instance()->gamePlayerManager();
-  if (!level) return;
+  if (!level || amount <= 0) return;
+  const int goldPerCoin = bonusGold / amount;
   for (int i = 0; i < amount; ++i) {
-    const int debt = level->Owe(bonusGold / amount, 0);
+    const int debt = level->Owe(goldPerCoin, 0);
     const auto coin = SpawnerManager::Instance()->Instantiate(coinItemPrefab, Position());
     coin->GetComponent<CoinItemFly>()->Active([level, debt] { level->Pay(debt); });
   }

@@ -8,12 +8,14 @@
 
 namespace {
 
+constexpr char enviVisitCount[] = "ENVI_VISIT_COUNT";
+
 EnvironmentType LevelTheme() {
   const auto waves = FindFirst<WaveRoot>();
   return waves ? waves->environmentType : EnvironmentType::Normal;
 }
 
-std::string VisitKey(EnvironmentType type) { return "ENVI_VISIT_COUNT" + EnumName(type); }
+std::string VisitKey(EnvironmentType type) { return enviVisitCount + EnumName(type); }
 
 }  // namespace
 

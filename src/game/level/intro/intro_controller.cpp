@@ -82,11 +82,13 @@ void IntroController::CallFreeStrike() {
   button->onClick.Clear();
   // Also keeps the low-health hint from pointing at it again.
   button->interactable = false;
-  MissileSupportController::Instance()->SpawnMissiles({this, &IntroController::SayFarewell});
+  MissileSupportController::Instance()->SpawnMissiles({this, [this] { StartRoutine(SayFarewell()); }});
   NotificationCallBackupMenu::Show();
 }
 
-void IntroController::SayFarewell() {
+Routine IntroController::SayFarewell() {
+  // The hero may have fallen under the strike, and his revive would start the waves again behind the bubble.
+  while (!Level().IsPlaying()) co_await NextFrame();
   Level().StopAllWaves();
   GamePlayManager::SetEnabledTouchInput(false);
   Hints::KillAll();

@@ -65,6 +65,8 @@ void GamePlayMenu::OnCreate() {
 
 void GamePlayMenu::OnStart() {
   if (buttonPause) buttonPause->onClick.Add(this, &GamePlayMenu::OnPause);
+  // The intro cannot be paused, and a button that does nothing looks broken.
+  if (buttonPause && IntroController::IsInScene()) buttonPause->Object().SetActive(false);
   if (buttonOnOffEnergy) buttonOnOffEnergy->onClick.Add(this, &GamePlayMenu::ToggleActiveEnergyUI);
   SetActiveBossHealthBar(false);
 

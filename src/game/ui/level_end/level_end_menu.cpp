@@ -1,5 +1,7 @@
 #include "game/ui/level_end/level_end_menu.h"
 
+#include "game/core/player_prefs_manager.h"
+#include "game/level/intro/intro_controller.h"
 #include "game/services/one_tracker.h"
 #include "game/ui/level_end/level_exit.h"
 
@@ -59,6 +61,10 @@ bool LevelEndMenu::BeginLeaving() {
 }
 
 void LevelEndMenu::Retry() {
+  // The equip screen cannot start the intro. One that was won is not played, and paid, again.
+  if (IntroController::IsInScene() && !PlayerPrefsManager::HasProgress()) {
+    return Leave(Intent("Tutorial"), FireBaseEvent::EVENT_RETRY);
+  }
   Intent intent(targetRetrySceneName);
   intent.PutExtra("open_menu", "Equip");
   Leave(intent, FireBaseEvent::EVENT_RETRY);
