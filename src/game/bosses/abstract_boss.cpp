@@ -1,6 +1,7 @@
 #include "game/bosses/abstract_boss.h"
 
 #include "engine/render/particle_system.h"
+#include "engine/render/rig_renderer.h"
 #include "game/core/events.h"
 #include "game/core/finder.h"
 #include "game/level/flow/game_play_manager.h"
@@ -11,6 +12,7 @@ void AbstractBoss::Describe(Fields& fields) {
   fields.Optional("IsMainBoss", IsMainBoss);
   fields.Optional("totalGoldReward", totalGoldReward);
   fields.Optional("goldRewardDropEffect", goldRewardDropEffect);
+  fields.Optional("lightParts", lightParts);
 }
 
 void AbstractBoss::Validate() {
@@ -74,9 +76,10 @@ Routine AbstractBoss::Freezing() {
 
 void AbstractBoss::SetActiveAnimation(bool enable) {
   if (const auto clips = GetComponent<ClipPlayer>()) clips->SetEnabled(enable);
+  for (const std::string& part : lightParts) GetComponent<RigRenderer>()->SetPartHidden(part, !enable);
 }
 
-void AbstractBoss::Walk(std::vector<Vec2> waypoints, Delegate<> onCompleteMove) {
+void AbstractBoss::MakeBossMove(std::vector<Vec2> waypoints, Delegate<> onCompleteMove) {
   bossMover->StopMoving(false);
   bossMover->waypoints = std::move(waypoints);
   bossMover->Move(onCompleteMove);
@@ -84,7 +87,7 @@ void AbstractBoss::Walk(std::vector<Vec2> waypoints, Delegate<> onCompleteMove) 
 
 Routine AbstractBoss::WalkTo(Vec2 destination, float movingPercent) {
   hasArrived = false;
-  Walk({Position(), destination}, {this, [this] { hasArrived = true; }});
+  MakeBossMove({Position(), destination}, {this, [this] { hasArrived = true; }});
   bossMover->SetMovingPercent(movingPercent);
   while (!hasArrived) co_await NextFrame();
 }

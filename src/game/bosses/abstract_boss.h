@@ -1,6 +1,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "game/bosses/boss_spawner.h"
@@ -47,7 +48,7 @@ class AbstractBoss : public BaseEnemy, public IBoss {
   void SetActiveAnimation(bool enable) override;
 
   // Both replace the walk in progress.
-  void Walk(std::vector<Vec2> waypoints, Delegate<> onCompleteMove);
+  void MakeBossMove(std::vector<Vec2> waypoints, Delegate<> onCompleteMove);
   Routine WalkTo(Vec2 destination, float movingPercent = 1);
   Routine Beat(Beating beating) const;
 
@@ -62,6 +63,8 @@ class AbstractBoss : public BaseEnemy, public IBoss {
   // Paid over its whole health. The last hit pays in full, whatever was left.
   int totalGoldReward = 30000;
   Ref<ParticleSystem> goldRewardDropEffect;
+  // Parts of its figure that go out while it stands still, as a beam must that no longer burns.
+  std::vector<std::string> lightParts;
   float goldPerOneHp = 0;
   bool hasArrived = false;
 };

@@ -31,14 +31,10 @@ void BaseBoss::BindSkills() {
 
 void BaseBoss::InitStates() {
   AbstractBoss::InitStates();
-  RegisterState(stateActiveNormal, [this] { StartRoutine(MoveToStartPosition()); });
-  RegisterState(stateMoving, [this] { StartRoutine(Wander()); });
-  RegisterState(stateAttacking, [this] { StartRoutine(Fight()); }, nullptr, &BaseBoss::OnExitState_Attacking);
-  const auto stun = [this] {
-    StopAllRoutines();
-    StartRoutine(Stunned());
-  };
-  RegisterState(stateStun, stun, nullptr, [this] { ShowStunEffect(false); });
+  RegisterState(stateActiveNormal, &BaseBoss::OnEnterStateActiveNormal);
+  RegisterState(stateMoving, &BaseBoss::OnEnterState_Moving);
+  RegisterState(stateAttacking, &BaseBoss::OnEnterState_Attacking, nullptr, &BaseBoss::OnExitState_Attacking);
+  RegisterState(stateStun, &BaseBoss::OnEnterState_Stun, nullptr, &BaseBoss::OnExitState_Stun);
   if (!IsGone()) ActiveBoss();
 }
 
@@ -49,6 +45,10 @@ void BaseBoss::ActiveBoss() {
 
 void BaseBoss::TakeDamage(float amount, const DamageExtraInfomation& damageInfomation) {
   AbstractBoss::TakeDamage(amount, damageInfomation);
+  CheckStun(amount);
+}
+
+void BaseBoss::CheckStun(float amount) {
   if (!IsCanStun) return;
   totalDamageGain += amount;
   if (totalDamageGain >= stunDamageRequire) SwitchState(stateStun);
@@ -82,6 +82,11 @@ void BaseBoss::OnExitState_Attacking() {
   StopLoop();
 }
 
+void BaseBoss::OnEnterState_Stun() {
+  StopAllRoutines();
+  StartRoutine(Stunned());
+}
+
 Routine BaseBoss::Stunned() {
   ShowStunEffect(true);
   PlayStunAnimation();
@@ -98,12 +103,12 @@ void BaseBoss::MakeBossMoveRandom() {
   PlayMoveAnimation();
   if (bossMover->IsPause()) return bossMover->ResumeMoving();
   Random::Shuffle(normalMovePath);
-  Walk(normalMovePath, {this, &BaseBoss::MakeBossMoveRandom});
+  MakeBossMove(normalMovePath, {this, &BaseBoss::MakeBossMoveRandom});
 }
 
 void BaseBoss::MakeBossShootingMoveRandom(std::vector<Vec2> path) {
   Random::Shuffle(path);
-  Walk(path, {this, [this, path] { MakeBossShootingMoveRandom(path); }});
+  MakeBossMove(path, {this, [this, path] { MakeBossShootingMoveRandom(path); }});
 }
 
 Routine BaseBoss::Series(int count, AttackMethod attack, float pause) {

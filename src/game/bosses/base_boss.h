@@ -76,6 +76,12 @@ class BaseBoss : public AbstractBoss {
 
  private:
   void BindSkills();
+  void OnEnterStateActiveNormal() { StartRoutine(MoveToStartPosition()); }
+  void OnEnterState_Moving() { StartRoutine(Wander()); }
+  void OnEnterState_Attacking() { StartRoutine(Fight()); }
+  void OnEnterState_Stun();
+  void OnExitState_Stun() { ShowStunEffect(false); }
+  void CheckStun(float amount);
   Routine Wander();
   Routine Fight();
   Routine Stunned();

@@ -46,7 +46,9 @@ Routine Boss01BloodDevil::Idle() {
   SwitchState(Random::Range(0, 100) <= 50 ? stateAttackLaser : stateAttackNormal);
 }
 
-void Boss01BloodDevil::StartIdleLap() { Walk(Random::Pick(idleMovePaths), {this, &Boss01BloodDevil::StartIdleLap}); }
+void Boss01BloodDevil::StartIdleLap() {
+  MakeBossMove(Random::Pick(idleMovePaths), {this, &Boss01BloodDevil::StartIdleLap});
+}
 
 Routine Boss01BloodDevil::AttackNormal() {
   co_await WalkTo(destinationNormalAttack);

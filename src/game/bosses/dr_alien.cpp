@@ -114,7 +114,7 @@ void BossDrAlien::OnEnterDeathState() {
   StopAllRoutines();
   SetActiveAnimation(true);
   PlayMoveAnimation();
-  Walk({Position(), deadPosition}, {this, &BossDrAlien::MakeBossDeath});
+  MakeBossMove({Position(), deadPosition}, {this, &BossDrAlien::MakeBossDeath});
 }
 
 void BossDrAlien::MakeBossDeath() {

@@ -20,7 +20,7 @@ void BossKrakenInkSpawner::Validate() {
 }
 
 void BossKrakenInkSpawner::Attract(Ref<SceneObject> blob, float unitsPerSecond) {
-  const Vec2 slot = Random::Pick(spawnPositions)->Position();
+  const Vec2 slot = GetRandomSpawnPosition();
   const Vec2 target = Camera::Main()->ScreenToWorld(slot);
   const auto land = [this, blob, slot] {
     SpawnInk(slot);
@@ -43,5 +43,5 @@ Routine BossKrakenInkSpawner::Splash(Vec2 position) {
 void BossKrakenInkSpawner::SpawnInkOverLay(Vec2 position) {
   const auto stain = SpawnerManager::Instance()->Instantiate(inkPrefab, Object(), {});
   stain->SetPosition(position);
-  stain->GetComponent<Image>()->sprite = Random::Pick(inkSprites);
+  stain->GetComponent<Image>()->sprite = GetRandomInkSprite();
 }

@@ -14,6 +14,9 @@ class BossKrakenInkSpawner : public InstanceManager<BossKrakenInkSpawner> {
 
   // Flies a pooled blob of the world to one of its slots, where it turns into a stain.
   void Attract(Ref<SceneObject> blob, float unitsPerSecond);
+  // A point of the screen.
+  Vec2 GetRandomSpawnPosition() const { return Random::Pick(spawnPositions)->Position(); }
+  Sprite GetRandomInkSprite() const { return Random::Pick(inkSprites); }
   // At a point of the screen.
   void SpawnInk(Vec2 position) { StartRoutine(Splash(position)); }
 

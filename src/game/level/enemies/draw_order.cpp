@@ -6,7 +6,9 @@
 
 void SortByScreenHeight(Renderer& renderer) {
   if (const auto camera = Camera::Main()) {
-    renderer.sortingOrder = -TruncateToInt(camera->WorldToScreen(renderer.Bounds().min).y);
+    // Measured in the middle of the view, so that a shake, which rolls the camera, reorders nothing.
+    const Vec2 feet{camera->Position().x, renderer.Bounds().min.y};
+    renderer.sortingOrder = -TruncateToInt(camera->WorldToScreen(feet).y);
   }
 }
 
