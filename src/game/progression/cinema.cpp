@@ -12,6 +12,7 @@
 #include "game/services/ads/ad_manager.h"
 #include "game/services/one_tracker.h"
 #include "game/ui/framework/dialog_menu.h"
+#include "game/ui/hud/notifications.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ namespace Cinema {
 void Show() {
   const auto ads = AdManager::Instance();
   if (!ads) return;
+  NotificationMenu::Show("LOADING");
   PlayerPrefsManager::SetInt(TodaysKey(), PlayerPrefsManager::GetInt(TodaysKey()) + 1);
   PlayerPrefsManager::SetFloat(kLastViewKey, TimeUtilities::GetTotalSeconds2017());
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_OPEN_CINEMA);
+  NotificationMenu::Hide();
   ads->ShowRewardAd([reward = RemoteSettingsConfig::Values().CinemaReward](bool wasWatched) {
     if (!wasWatched) return;
     MoneySystem::Instance().AddGolds(reward);
@@ -55,6 +58,7 @@ bool IsAdsReadyToShow() {
 double GetLastViewCinema() { return PlayerPrefsManager::GetFloat(kLastViewKey); }
 
 void HandleOnMovieFailedToLoad(ZXAds::AdNetwork adNetwork, ZXAds::AdPlacement adPlacement) {
+  NotificationMenu::Hide();
   DialogBuilder().SetTitle("NOTICE").SetMessage(StringConstant::MES_CINEMA_OUT_OF_SERVICE).Show();
   OneTracker::Instance()->TriggerEvent(
       fmt::format(FireBaseEvent::EVENT_CINEMA_FAIL_TO_LOAD, EnumName(adNetwork), EnumName(adPlacement)));

@@ -29,9 +29,8 @@ class RewardedVideoPack : public Component {
  public:
   void Describe(Fields& fields) override;
   void ViewCinema();
-
-  // After a video has been started.
-  Delegate<> OnViewCinema;
+  // Runs after a video has been started.
+  void SetOnViewCinema(Delegate<> action) { OnViewCinema = std::move(action); }
 
  private:
   void OnStart() override;
@@ -39,6 +38,7 @@ class RewardedVideoPack : public Component {
 
   Ref<Text> value;
   Ref<Button> btnWatchAd;
+  Delegate<> OnViewCinema;
 };
 
 // A full screen that starts a video and pays a fixed reward, outside the cinema's limits and quests.

@@ -10,11 +10,11 @@
 #include "game/progression/tutorial/tutorial_manager.h"
 
 void RegisterProgressionComponents() {
-  RegisterComponents<GameQuestManager, QuestMenu, ListQuestItem, QuestRewardPopup,
+  RegisterComponents<GameQuestManager, QuestGameGenerator, QuestMenu, ListQuestItem, QuestRewardPopup,
                      QuestNotificationAnimationController>();
   RegisterComponents<DailyBonusMenu, DailyBonusAnim, DailyBonusItem, DailyBonusController>();
   RegisterComponents<RewardedVideoPack, CinemaMenu>();
   RegisterComponents<TutorialManager, TutChain, ButtonTut, FingerButtonTut, FingerTut, PlayerTouchTut, UseItemTut>();
-  RegisterComponents<DialogueSystem, DialogueManager, DialogueTrigger, Dialogue>();
+  RegisterComponents<DialogueSystem, DialogueManager, DialogueTrigger, DialogueController, Dialogue>();
   RegisterComponents<PackButton, FirstTimePurchasePanel, FirstTimePurchaseCountDownController, PurchaseDialog>();
 }

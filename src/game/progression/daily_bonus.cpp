@@ -8,7 +8,15 @@ namespace {
 
 constexpr char kClaimCountKey[] = "daily_bonus";
 constexpr char kClaimDayKey[] = "daily_bonus_day";
+constexpr char kOwedGoldKey[] = "daily_bonus_owed_gold";
+constexpr char kOwedRubyKey[] = "daily_bonus_owed_ruby";
 constexpr int kChestTrack = 1;
+
+int TakeOwed(const char* key) {
+  const int amount = PlayerPrefsManager::GetInt(key);
+  if (amount != 0) PlayerPrefsManager::SetInt(key, 0);
+  return amount;
+}
 
 std::string CellText(ZxCoin coin) {
   if (coin.ruby <= 0 || coin.gold <= 0) return fmt::format("+{}", coin.ruby <= 0 ? coin.gold : coin.ruby);
@@ -28,9 +36,16 @@ int DailyBonus::ClaimCount() { return std::max(PlayerPrefsManager::GetInt(kClaim
 
 bool DailyBonus::CanClaim() { return PlayerPrefsManager::GetString(kClaimDayKey) != TimeUtilities::GetDateStamp(); }
 
-void DailyBonus::Claim() {
+void DailyBonus::ClaimDailyBonus(ZxCoin reward) {
+  PayWhatIsOwed();
+  PlayerPrefsManager::SetInt(kOwedGoldKey, reward.gold);
+  PlayerPrefsManager::SetInt(kOwedRubyKey, reward.ruby);
   PlayerPrefsManager::SetInt(kClaimCountKey, ClaimCount() + 1);
   PlayerPrefsManager::SetString(kClaimDayKey, TimeUtilities::GetDateStamp());
+}
+
+void DailyBonus::PayWhatIsOwed() {
+  MoneySystem::Instance().AddZxCoin({TakeOwed(kOwedGoldKey), TakeOwed(kOwedRubyKey)});
 }
 
 void DailyBonus::Describe(Fields& fields) {
@@ -67,7 +82,6 @@ void DailyBonusAnim::Describe(Fields& fields) {
 
 void DailyBonusAnim::ShowReward(const DailyBonus& bonus) {
   StopAllAnimations();
-  owed = bonus.reward;
   icon->sprite = bonus.image;
   reward->text = RevealText(bonus.reward);
   Object().SetActive(true);
@@ -89,20 +103,17 @@ Routine DailyBonusAnim::PlayShowRewardAnim() {
   if (animator) animator->Play("show_reward");
   co_await RealSeconds(0.5f);
   SoundManager::Instance()->PlaySound(soundReward);
-  Credit();
+  DailyBonus::PayWhatIsOwed();
+  co_await RewardEnd();
+}
 
+Routine DailyBonusAnim::RewardEnd() {
   co_await RealSeconds(2);
-  if (animator) animator->Play("hide_reward");
+  if (const auto animator = GetComponent<Animator>()) animator->Play("hide_reward");
   co_await RealSeconds(0.5f);
   dailyBonusOpenAnim->SetAnimation(kChestTrack, animationClose, false);
   dailyBonusOpenAnim->AddAnimation(kChestTrack, animationEnd, false).onComplete = {this,
                                                                                    &DailyBonusAnim::StopAllAnimations};
-}
-
-void DailyBonusAnim::OnDisable() { Credit(); }
-
-void DailyBonusAnim::Credit() {
-  if (const auto coin = std::exchange(owed, std::nullopt)) MoneySystem::Instance().AddZxCoin(*coin);
 }
 
 void DailyBonusController::Describe(Fields& fields) {

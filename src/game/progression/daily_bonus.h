@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/ui/image.h"
@@ -14,8 +12,9 @@ struct DailyBonus {
   static int ClaimCount();
   // On any date but that of the last claim.
   static bool CanClaim();
-  // Records today's claim. It pays nothing.
-  static void Claim();
+  // Records today's claim, and that its reward is owed, so that not even a crash can part the two.
+  static void ClaimDailyBonus(ZxCoin reward = {});
+  static void PayWhatIsOwed();
 
   void Describe(Fields& fields);
 
@@ -38,8 +37,8 @@ class DailyBonusItem : public Component {
   Ref<Text> reward;
 };
 
-// The chest that opens on a claim, in real time. It credits the reward as it shows it, or at once if it is cut short.
-// The Animator beside it has "show_reward" and "hide_reward".
+// The chest that opens on a claim, in real time. It pays the claim as it shows the reward, or at once if it is cut
+// short. The Animator beside it has "show_reward" and "hide_reward".
 class DailyBonusAnim : public Component {
  public:
   void Describe(Fields& fields) override;
@@ -47,25 +46,26 @@ class DailyBonusAnim : public Component {
   void StopAllAnimations() { Object().SetActive(false); }
 
  private:
-  void OnDisable() override;
+  void OnDisable() override { DailyBonus::PayWhatIsOwed(); }
   Routine PlayShowRewardAnim();
-  void Credit();
+  Routine RewardEnd();
 
   Ref<Image> icon;
   Ref<Text> reward;
   Ref<Skeleton> dailyBonusOpenAnim;
   std::string animationStart, animationNormal, animationOpen, animationOpen4ever, animationClose, animationEnd;
   AudioClipExtend soundShake, soundOpen, soundReward;
-  std::optional<ZxCoin> owed;
 };
 
-// Opens the daily bonus from the map. Bind a button to `ShowDialogFromMapMenu`.
+// The daily bonus in the menu scene. It pays a claim whose chest the last run did not live to open, and a button may be
+// bound to `ShowDialogFromMapMenu`.
 class DailyBonusController : public Component {
  public:
   void Describe(Fields& fields) override;
   void ShowDialogFromMapMenu();
 
  private:
+  void OnStart() override { DailyBonus::PayWhatIsOwed(); }
   Routine ShowDialogSoon();
 
   RoutineHandle opening;

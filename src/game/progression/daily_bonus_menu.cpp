@@ -12,6 +12,7 @@
 #include "game/progression/cinema.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
+#include "game/services/ads/ad_support.h"
 #include "game/services/social/google_play_game.h"
 #include "game/services/social/social_manager.h"
 #include "game/ui/framework/dialog_menu.h"
@@ -30,6 +31,24 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 std::string TimeUntilMidnight() {
   const int seconds = kSecondsPerDay - KTUtilities::GetCurrentTimeStamp() % kSecondsPerDay;
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
+
+int TimeSinceLastInviteFB() {
+  return TimeUtilities::GetTotalSeconds2017() - TruncateToInt(PlayerPrefsManager::GetFloat("last_time_invite_fb"));
+}
+
+bool CanInviteFB() { return TimeSinceLastInviteFB() >= RemoteSettingsConfig::Values().InviteFBDelay; }
+
+void ShowNotice(const std::string& message) { DialogBuilder().SetTitle("NOTICE").SetMessage(message).Show(); }
+
+void ButtonPlayMiniGame() { minigame::EntryGate().Enter(); }
+
+void ButtonFacebookHandler() { ShowNotice("There is no social network\nto connect to on this device."); }
+
+void ButtonLeaderboardHandler() {
+  const auto games = FindFirst<GooglePlayGame>();
+  if (games && Phone().leaderboard.IsSignedIn()) return games->ShowLeaderboard();
+  ShowNotice("There is no games service\nto rank you on this device.");
 }
 
 }  // namespace
@@ -75,13 +94,11 @@ void DailyBonusMenu::OnStart() {
   topBarMenu->BtnRubyAction = [] { BankMenu::Show("daily_bonus_topbar_ruby"); };
   topBarMenu->BtnGoldAction = [] { BankMenu::Show("daily_bonus_topbar_gold"); };
   btnDailyBonusClaim->onClick.Add(this, &DailyBonusMenu::ButtonDailyBonusClaimHandler);
-  btnPlayThumpZombie->onClick.Add([] { minigame::EntryGate().Enter(); });
-  btnConnectFacebook->onClick.Add(this, &DailyBonusMenu::ButtonFacebookHandler);
-  btnLeaderboard->onClick.Add([] {
-    if (const auto games = FindFirst<GooglePlayGame>()) games->ShowLeaderboard();
-  });
-  rewardedVideoPanel->OnViewCinema = {this,
-                                      [this] { ShowSidePanel(HasTakenFirstTimePack() ? thumpZombiePanel : ftpPanel); }};
+  btnPlayThumpZombie->onClick.Add(&ButtonPlayMiniGame);
+  btnConnectFacebook->onClick.Add(&ButtonFacebookHandler);
+  btnLeaderboard->onClick.Add(&ButtonLeaderboardHandler);
+  rewardedVideoPanel->SetOnViewCinema(
+      {this, [this] { ShowSidePanel(HasTakenFirstTimePack() ? thumpZombiePanel : ftpPanel); }});
 }
 
 void DailyBonusMenu::Init() {
@@ -142,8 +159,9 @@ void DailyBonusMenu::ShowSchedule() {
 
 void DailyBonusMenu::ButtonDailyBonusClaimHandler() {
   if (items.empty() || !DailyBonus::CanClaim()) return;
-  dailyBonusAnim->ShowReward(items[DailyBonus::ClaimCount() % items.size()]);
-  DailyBonus::Claim();
+  const DailyBonus& bonus = items[DailyBonus::ClaimCount() % items.size()];
+  dailyBonusAnim->ShowReward(bonus);
+  DailyBonus::ClaimDailyBonus(bonus.reward);
   CheckClaimBonus();
 }
 
@@ -151,17 +169,12 @@ void DailyBonusMenu::CheckInviteFB() {
   const auto social = FindFirst<SocialManager>();
   if (!social || !social->IsFBLoggedIn()) return;
   const RemoteValues& remote = RemoteSettingsConfig::Values();
-  const int lastInvite = TruncateToInt(PlayerPrefsManager::GetFloat("last_time_invite_fb"));
-  const int wait = remote.InviteFBDelay - (TimeUtilities::GetTotalSeconds2017() - lastInvite);
+  const int wait = remote.InviteFBDelay - TimeSinceLastInviteFB();
   btnConnectFacebook->Object().GetComponentInChildren<Text>()->text = "INVITE\nFRIENDS";
-  btnConnectFacebook->interactable = wait <= 0;
+  btnConnectFacebook->interactable = CanInviteFB();
   txtFBGift->text = std::to_string(remote.InviteFBRuby);
-  txtFBMessage->text =
-      wait <= 0 ? "Invite friends for free gems" : fmt::format("Next time:\n{:02}:{:02}", wait / 60 % 60, wait % 60);
-}
-
-void DailyBonusMenu::ButtonFacebookHandler() {
-  DialogBuilder().SetTitle("NOTICE").SetMessage("There is no social network\nto connect to on this device.").Show();
+  txtFBMessage->text = CanInviteFB() ? "Invite friends for free gems"
+                                     : fmt::format("Next time:\n{:02}:{:02}", wait / 60 % 60, wait % 60);
 }
 
 void DailyBonusMenu::OnBackPressed() {

@@ -34,7 +34,6 @@ class DailyBonusMenu : public DialogOf<DailyBonusMenu> {
   void ShowSchedule();
   void CheckInviteFB();
   void ButtonDailyBonusClaimHandler();
-  void ButtonFacebookHandler();
 
   Ref<TopBarMenu> topBarMenu;
   Ref<TableLayout> tableLayoutGroup;

@@ -55,10 +55,15 @@ Routine FirstTimePurchaseCountDownController::CheckReOpen() {
   co_await EndOfFrame();
   const bool isResting = GetTimeLeft() == 0 &&
                          KTUtilities::GetCurrentTimeStamp() < PlayerPrefsManager::GetFirstTimePurchaseReopenTimeStamp();
-  ShowRunning(!isResting);
+  SetActiveDisableObject(!isResting);
+  SetActiveEnableObject(isResting);
   if (isResting) co_return;
 
   if (GetTimeLeft() == 0) ResetTimeLeft();
+  StartCountDown();
+}
+
+void FirstTimePurchaseCountDownController::StartCountDown() {
   if (const int seconds = GetTimeLeft(); seconds > 0) {
     countDownUI->StartCountDown(seconds, {this, &FirstTimePurchaseCountDownController::HandleOverTime});
   } else {
@@ -77,14 +82,22 @@ void FirstTimePurchaseCountDownController::ResetTimeLeft() {
 }
 
 void FirstTimePurchaseCountDownController::HandleOverTime() {
-  ShowRunning(false);
+  SetActiveDisableObject(false);
+  SetActiveEnableObject(true);
+  CalculateReOpenTimeStamp();
+}
+
+void FirstTimePurchaseCountDownController::CalculateReOpenTimeStamp() {
   const int rest = RemoteSettingsConfig::Values().FirstTimePurchaseReOpenDuration;
   PlayerPrefsManager::SetFirstTimePurchaseReOpenTimeStamp(KTUtilities::GetCurrentTimeStamp() + rest);
 }
 
-void FirstTimePurchaseCountDownController::ShowRunning(bool isRunning) {
-  if (disableObject) disableObject->SetActive(isRunning);
-  if (enableObject) enableObject->SetActive(!isRunning);
+void FirstTimePurchaseCountDownController::SetActiveDisableObject(bool active) {
+  if (disableObject) disableObject->SetActive(active);
+}
+
+void FirstTimePurchaseCountDownController::SetActiveEnableObject(bool active) {
+  if (enableObject) enableObject->SetActive(active);
 }
 
 void PurchaseDialog::Show() {
@@ -114,10 +127,10 @@ void PurchaseDialog::Take() {
 }
 
 void PurchaseDialog::Hide() {
-  if (!exiting.IsRunning()) exiting = StartRoutine(Exit());
+  if (!exiting.IsRunning()) exiting = StartRoutine(ExecuteHideAnim());
 }
 
-Routine PurchaseDialog::Exit() {
+Routine PurchaseDialog::ExecuteHideAnim() {
   co_await PlayHideClip();
   Close();
 }

@@ -36,12 +36,15 @@ class FirstTimePurchaseCountDownController : public Component {
 
  private:
   void OnEnable() override;
+  void StartCountDown();
   Routine CheckReOpen();
   // Starts the offer if it never ran.
   int GetTimeLeft();
   void ResetTimeLeft();
   void HandleOverTime();
-  void ShowRunning(bool isRunning);
+  void CalculateReOpenTimeStamp();
+  void SetActiveDisableObject(bool active);
+  void SetActiveEnableObject(bool active);
 
   Ref<CountDownUI> countDownUI;
   // Shown while the offer runs.
@@ -61,7 +64,7 @@ class PurchaseDialog : public DialogOf<PurchaseDialog> {
  private:
   void OnStart() override;
   void Take();
-  Routine Exit();
+  Routine ExecuteHideAnim();
 
   Ref<Button> btnBuy;
   Ref<Button> btnClose;

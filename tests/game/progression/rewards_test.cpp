@@ -19,7 +19,7 @@ class Rewards : public AppTest {
     Spawn(R"(
 MenuManager:
   menuPrefabs: progression/cinema_menu
-  dialogPrefabs: [menus/dialog, progression/daily_bonus/menu])");
+  dialogPrefabs: [menus/dialog, hud/toast, progression/daily_bonus/menu])");
     Step(2);
   }
 

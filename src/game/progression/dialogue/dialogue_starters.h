@@ -43,3 +43,6 @@ class Dialogue : public Component {
 
   Ref<Button> screenButton;
 };
+
+// Marks an object; it does nothing.
+class DialogueController : public Component {};

@@ -7,6 +7,7 @@
 namespace {
 
 using Json = nlohmann::json;
+using enum AvatarPosition;
 
 std::optional<std::vector<DialogueData>> ReadScript(const std::string& path) {
   try {
@@ -32,21 +33,23 @@ void DialogueComponent::Describe(Fields& fields) {
 }
 
 void DialogueComponent::ShowDialogue() const {
-  if (const auto system = DialogueSystem::Instance()) system->StartDialogue(*this);
-}
-
-void DialogueSystem::Side::Describe(Fields& fields) {
-  fields.Required("panel", panel);
-  fields.Required("iconCharacter", iconCharacter);
-  fields.Required("textName", textName);
-  fields.Required("textMessage", textMessage);
+  const auto system = DialogueSystem::Instance();
+  Log::Info("icons: {}", icons.size());
+  Log::Info("Instance: {}", system ? "False" : "True");
+  if (system) system->StartDialogue(*this);
 }
 
 void DialogueSystem::Describe(Fields& fields) {
   InstanceManager::Describe(fields);
   fields.Required("dialoguePanelParent", dialoguePanelParent);
-  fields.Required("left", left);
-  fields.Required("right", right);
+  fields.Required("panelLeft", panelLeft);
+  fields.Required("panelRight", panelRight);
+  fields.Required("iconCharacterLeft", iconCharacterLeft);
+  fields.Required("iconCharacterRight", iconCharacterRight);
+  fields.Required("textNameLeft", textNameLeft);
+  fields.Required("textNameRight", textNameRight);
+  fields.Required("textMessageLeft", textMessageLeft);
+  fields.Required("textMessageRight", textMessageRight);
   fields.State("IsDialogueStarted", IsDialogueStarted);
   fields.State("currentIndexDialogue", currentIndexDialogue);
 }
@@ -57,9 +60,13 @@ void DialogueSystem::StartDialogue(const DialogueComponent& dialogue) {
   if (!script) return;
   current = dialogue;
   dialogueDatas = std::move(*script);
+  StartShowMessage();
+}
+
+void DialogueSystem::StartShowMessage() {
   currentIndexDialogue = 0;
   IsDialogueStarted = true;
-  dialoguePanelParent->SetActive(true);
+  SetActiveParentPanel(true);
   ShowNextMessage();
 }
 
@@ -68,7 +75,7 @@ void DialogueSystem::Update() {
 }
 
 void DialogueSystem::OnPlayerTapScreen() {
-  if (typing.IsRunning()) {
+  if (IsMessageRunning()) {
     IsSkip = true;
   } else {
     ShowNextMessage();
@@ -77,22 +84,42 @@ void DialogueSystem::OnPlayerTapScreen() {
 
 void DialogueSystem::ShowNextMessage() {
   if (currentIndexDialogue >= std::ssize(dialogueDatas)) return EndDialogue();
-  typing = StartRoutine(TypeMessage(dialogueDatas[currentIndexDialogue++]));
+  InitNewMessage(dialogueDatas[currentIndexDialogue++]);
+  typing = StartRoutine(TypeMessage());
 }
 
-Routine DialogueSystem::TypeMessage(DialogueData data) {
-  const Side& side = data.avatarPosition == AvatarPosition::LEFT ? left : right;
-  left.panel->SetActive(&side == &left);
-  right.panel->SetActive(&side == &right);
-  side.textName->text = data.name;
-  const bool hasAvatar = data.avatarId >= 0 && data.avatarId < std::ssize(current.icons);
-  side.iconCharacter->Object().SetActive(hasAvatar);
-  if (hasAvatar) side.iconCharacter->sprite = current.icons[data.avatarId];
-
-  // The whole message is laid out from the start, so that words do not jump from line to line as it grows.
-  Text& label = *side.textMessage;
-  label.text = data.message;
+void DialogueSystem::InitNewMessage(const DialogueData& data) {
   IsSkip = false;
+  SetActivePanelMessage(data.avatarPosition);
+  SetTextMessage(data.avatarPosition);
+  SetTextName(data.name, data.avatarPosition);
+  SetAvatar(data.avatarId, data.avatarPosition);
+  // The whole message is laid out from the start, so that words do not jump from line to line as it grows.
+  textMessage->text = data.message;
+}
+
+void DialogueSystem::SetActivePanelMessage(AvatarPosition position) {
+  panelLeft->SetActive(position == LEFT);
+  panelRight->SetActive(position == RIGHT);
+}
+
+void DialogueSystem::SetTextMessage(AvatarPosition position) {
+  textMessage = position == LEFT ? textMessageRight : textMessageLeft;
+}
+
+void DialogueSystem::SetTextName(const std::string& name, AvatarPosition position) {
+  (position == LEFT ? textNameLeft : textNameRight)->text = name;
+}
+
+void DialogueSystem::SetAvatar(int id, AvatarPosition position) {
+  Image& avatar = *(position == LEFT ? iconCharacterLeft : iconCharacterRight);
+  const bool exists = id >= 0 && id < std::ssize(current.icons);
+  avatar.Object().SetActive(exists);
+  if (exists) avatar.sprite = current.icons[id];
+}
+
+Routine DialogueSystem::TypeMessage() {
+  Text& label = *textMessage;
   for (int typed = 1; typed <= label.CharacterCount() && !IsSkip; ++typed) {
     label.visibleCharacters = typed;
     co_await RealSeconds(current.delayShowMessage);
@@ -102,7 +129,7 @@ Routine DialogueSystem::TypeMessage(DialogueData data) {
 
 void DialogueSystem::EndDialogue() {
   typing.Stop();
-  dialoguePanelParent->SetActive(false);
+  SetActiveParentPanel(false);
   IsDialogueStarted = false;
   std::exchange(current.OnEndDialogue, {})();
   Event_EndDialogue();

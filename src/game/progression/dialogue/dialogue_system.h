@@ -45,22 +45,25 @@ class DialogueSystem : public InstanceManager<DialogueSystem> {
   Signal<> Event_EndDialogue;
 
  private:
-  struct Side {
-    void Describe(Fields& fields);
-
-    Ref<SceneObject> panel;
-    Ref<Image> iconCharacter;
-    Ref<Text> textName;
-    Ref<Text> textMessage;
-  };
-
   void Update() override;
+  bool IsMessageRunning() const { return typing.IsRunning(); }
   void ShowNextMessage();
-  Routine TypeMessage(DialogueData data);
+  void StartShowMessage();
+  void InitNewMessage(const DialogueData& data);
+  Routine TypeMessage();
+  void SetActiveParentPanel(bool active) { dialoguePanelParent->SetActive(active); }
+  void SetActivePanelMessage(AvatarPosition position);
+  void SetTextMessage(AvatarPosition position);
+  void SetTextName(const std::string& name, AvatarPosition position);
+  // An id that is not among the icons shows no avatar.
+  void SetAvatar(int id, AvatarPosition position);
 
   Ref<SceneObject> dialoguePanelParent;
-  Side left;
-  Side right;
+  Ref<SceneObject> panelLeft, panelRight;
+  Ref<Image> iconCharacterLeft, iconCharacterRight;
+  Ref<Text> textNameLeft, textNameRight;
+  // A message stands across from its speaker, so the left panel holds the right one.
+  Ref<Text> textMessageLeft, textMessageRight;
 
   DialogueComponent current;
   std::vector<DialogueData> dialogueDatas;
@@ -68,5 +71,6 @@ class DialogueSystem : public InstanceManager<DialogueSystem> {
   int currentIndexDialogue = 0;
   bool IsDialogueStarted = false;
   bool IsSkip = false;
+  Ref<Text> textMessage;
   RoutineHandle typing;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/core/helpers/json.h"
+#include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/progression/json_enum.h"
 #include "game/progression/quests/game_quest_manager.h"
@@ -43,12 +44,12 @@ std::string QuestTypeName(const Json& entry) {
 
 BaseQuestInfoItem::BaseQuestInfoItem(const Json& entry)
     : iconIndex(entry.value("iconIndex", 0)),
+      title(entry.value("title", "")),
       definition(MyJsonHelper::GetJsonTextOfObject(entry)),
-      typeName(QuestTypeName(entry)),
-      title(entry.value("title", "")) {
+      typeName(QuestTypeName(entry)) {
   for (const Json& target : entry.at("questTargetDatas")) questTargetDatas.push_back(ReadTarget(target));
   if (questTargetDatas.empty()) throw std::invalid_argument("a quest needs a target");
-  saved.QuestTargetsRewarded.resize(questTargetDatas.size());
+  _questItemSaveData.QuestTargetsRewarded.resize(questTargetDatas.size());
 }
 
 void BaseQuestInfoItem::Init() {
@@ -58,16 +59,25 @@ void BaseQuestInfoItem::Init() {
 }
 
 void BaseQuestInfoItem::LoadSavedData() {
-  saved = ReadRecord(PlayerPrefsManager::GetQuestJsonData(GetQuestDataSaveKey()));
-  saved.QuestTargetsRewarded.resize(questTargetDatas.size());
-  saved.CurrentTargetIndex = std::clamp(saved.CurrentTargetIndex, 0, static_cast<int>(questTargetDatas.size()) - 1);
-  // The file has gained targets since the old last one was claimed.
-  while (IsCurrentQuestTargetRewarded() && IsStillHaveTargetToReach()) ChangeToNextTarget();
+  const std::string text = PlayerPrefsManager::GetQuestJsonData(GetQuestDataSaveKey());
+  KT_DebugHelper::LogFormat("Quest - {0} - Load: {1}", title, text);
+  _questItemSaveData = ReadRecord(text);
+  HandleWhenHaveNewTargetToReach();
   RefreshCurrentTargetData();
 }
 
+// Fits the record to the file, which may have gained or lost targets since it was saved.
+void BaseQuestInfoItem::HandleWhenHaveNewTargetToReach() {
+  _questItemSaveData.QuestTargetsRewarded.resize(questTargetDatas.size());
+  _questItemSaveData.CurrentTargetIndex =
+      std::clamp(_questItemSaveData.CurrentTargetIndex, 0, static_cast<int>(questTargetDatas.size()) - 1);
+  while (IsCurrentQuestTargetRewarded() && IsStillHaveTargetToReach()) ChangeToNextTarget();
+}
+
 void BaseQuestInfoItem::SaveQuestItemData() {
-  PlayerPrefsManager::SaveQuestJsonData(GetQuestDataSaveKey(), MyJsonHelper::GetJsonTextOfObject(saved));
+  const std::string text = MyJsonHelper::GetJsonTextOfObject(_questItemSaveData);
+  PlayerPrefsManager::SaveQuestJsonData(GetQuestDataSaveKey(), text);
+  KT_DebugHelper::LogFormat("Quest - {0} - Save: {1}", title, text);
 }
 
 std::vector<std::string> BaseQuestInfoItem::TitleArguments() const { return {fmt::to_string(CurrentTargetValue())}; }
@@ -83,32 +93,35 @@ std::string BaseQuestInfoItem::RealTitle() const {
   }
 }
 
+Sprite BaseQuestInfoItem::GetQuestIcon() const { return GameQuestManager::Instance()->GetIcon(iconIndex); }
+
 float BaseQuestInfoItem::Completion() const {
   return CurrentTargetValue() > 0 ? GetCurrentProgress() / CurrentTargetValue() : 1;
 }
 
 bool BaseQuestInfoItem::IsRewardedAllTarget() const {
-  return std::ranges::all_of(saved.QuestTargetsRewarded, [](bool isRewarded) { return isRewarded; });
+  return std::ranges::all_of(_questItemSaveData.QuestTargetsRewarded, [](bool isRewarded) { return isRewarded; });
 }
 
 void BaseQuestInfoItem::GainRewardQuest() {
-  saved.QuestTargetsRewarded[CurrentTargetIndex()] = true;
+  _questItemSaveData.QuestTargetsRewarded[CurrentTargetIndex()] = true;
   ChangeToNextTarget();
 }
 
 void BaseQuestInfoItem::ChangeToNextTarget() {
-  if (IsStillHaveTargetToReach()) ++saved.CurrentTargetIndex;
+  if (IsStillHaveTargetToReach()) ++_questItemSaveData.CurrentTargetIndex;
   SaveQuestItemData();
   RefreshCurrentTargetData();
 }
 
 void BaseQuestInfoItem::Count(float amount) {
   const bool wasComplete = IsCompleteCurrentTarget();
-  saved.CurrentProgressValue += amount;
+  _questItemSaveData.CurrentProgressValue += amount;
   if (!wasComplete && IsCompleteCurrentTarget()) HandleReachedTargetValue();
 }
 
 void BaseQuestInfoItem::HandleReachedTargetValue() {
   SaveQuestItemData();
   GameQuestManager::Instance()->ShowQuestNotification(iconIndex, RealTitle());
+  KT_DebugHelper::LogFormat("QUEST : {0} - COMPLETED", title);
 }

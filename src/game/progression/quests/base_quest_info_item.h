@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/render/sprite.h"
 
 enum class QuestRewardType { Gold, Ruby };
 ENUM_NAMES(QuestRewardType, Gold, Ruby)
@@ -28,7 +29,7 @@ struct QuestItemSaveData {
 };
 
 // A standing goal: rising targets on one counter, which a claim never resets. On its own it never counts; the kinds in
-// quest_kinds.cpp say what moves the counter and when it is saved.
+// quest_kinds.cpp say what moves the counter and when it is _questItemSaveData.
 class BaseQuestInfoItem {
  public:
   // From an entry of the quest file. Throws when that is malformed.
@@ -41,16 +42,17 @@ class BaseQuestInfoItem {
   void OnEventManagerReloaded() { RegisterListeners(); }
 
   // The title with the current target written into it.
-  std::string RealTitle() const;
-  virtual float GetCurrentProgress() const { return saved.CurrentProgressValue; }
-  int CurrentTargetIndex() const { return saved.CurrentTargetIndex; }
+  virtual std::string RealTitle() const;
+  Sprite GetQuestIcon() const;
+  virtual float GetCurrentProgress() const { return _questItemSaveData.CurrentProgressValue; }
+  int CurrentTargetIndex() const { return _questItemSaveData.CurrentTargetIndex; }
   float CurrentTargetValue() const { return questTargetDatas[CurrentTargetIndex()].target; }
   const std::vector<QuestReward>& QuestRewards() const { return questTargetDatas[CurrentTargetIndex()].questRewards; }
   // The progress as a share of the current target. It goes on rising past 1.
   float Completion() const;
 
   bool IsCompleteCurrentTarget() const { return GetCurrentProgress() >= CurrentTargetValue(); }
-  bool IsCurrentQuestTargetRewarded() const { return saved.QuestTargetsRewarded[CurrentTargetIndex()]; }
+  bool IsCurrentQuestTargetRewarded() const { return _questItemSaveData.QuestTargetsRewarded[CurrentTargetIndex()]; }
   bool IsClaimable() const { return IsCompleteCurrentTarget() && !IsCurrentQuestTargetRewarded(); }
   bool IsRewardedAllTarget() const;
   bool IsStillHaveTargetToReach() const { return CurrentTargetIndex() + 1 < std::ssize(questTargetDatas); }
@@ -62,6 +64,7 @@ class BaseQuestInfoItem {
   const std::string& GetJsonDataSerilize() const { return definition; }
 
   const int iconIndex;
+  const std::string title;
 
  protected:
   // Once, after the record has been loaded.
@@ -74,7 +77,7 @@ class BaseQuestInfoItem {
   // The title's {0}, {1} and so on.
   virtual std::vector<std::string> TitleArguments() const;
 
-  void SetCurrentProgress(float progress) { saved.CurrentProgressValue = progress; }
+  void SetCurrentProgress(float progress) { _questItemSaveData.CurrentProgressValue = progress; }
   // Adds to the counter. Only the count that reaches the target saves it.
   void Count(float amount = 1);
   // Saves, and shows the notice.
@@ -83,14 +86,14 @@ class BaseQuestInfoItem {
 
  private:
   void LoadSavedData();
+  void HandleWhenHaveNewTargetToReach();
   void ChangeToNextTarget();
 
   std::string definition;
   std::string typeName;
-  std::string title;
   // Never empty.
   std::vector<QuestTargetData> questTargetDatas;
-  QuestItemSaveData saved;
+  QuestItemSaveData _questItemSaveData;
 };
 
 // The kind of quest that an entry of the quest file names.

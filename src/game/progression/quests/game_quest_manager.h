@@ -35,3 +35,6 @@ class GameQuestManager : public PersistentSceneSingleton<GameQuestManager> {
   Ref<QuestNotificationAnimationController> questNotificationAnimator;
   std::vector<std::unique_ptr<BaseQuestInfoItem>> questItems;
 };
+
+// Marks an object; it does nothing.
+class QuestGameGenerator : public Component {};

@@ -41,6 +41,7 @@ class QuestAbout : public BaseQuestInfoItem {
 class QuestFirstTimePlay : public BaseQuestInfoItem {
   using BaseQuestInfoItem::BaseQuestInfoItem;
 
+  std::string RealTitle() const override { return title; }
   void Start() override {
     if (IsCompleteCurrentTarget()) return;
     SetCurrentProgress(1);
@@ -188,7 +189,7 @@ class UpgradeQuest : public QuestAbout<decltype(Infor::type)> {
   using QuestAbout<decltype(Infor::type)>::QuestAbout;
 
   float GetCurrentProgress() const override { return PlayerPrefsManager::GetInt(LevelKeyOf(this->subject)); }
-  void RefreshCurrentTargetData() override { isCompleteOnRuntime = this->IsCompleteCurrentTarget(); }
+  void RefreshCurrentTargetData() override { _isCompleteOnRuntime = this->IsCompleteCurrentTarget(); }
   void Start() override {
     this->SetCurrentProgress(GetCurrentProgress());
     this->SaveQuestItemData();
@@ -197,15 +198,15 @@ class UpgradeQuest : public QuestAbout<decltype(Infor::type)> {
     Hear<OnUpgradeSuccess>([this](const auto& event) {
       const auto* item = dynamic_cast<const Infor*>(&event.baseInfor);
       if (!item || item->type != this->subject) return;
-      if (isCompleteOnRuntime || event.currentLevel < this->CurrentTargetValue()) return;
-      isCompleteOnRuntime = true;
+      if (_isCompleteOnRuntime || event.currentLevel < this->CurrentTargetValue()) return;
+      _isCompleteOnRuntime = true;
       this->SetCurrentProgress(event.currentLevel);
       this->HandleReachedTargetValue();
     });
   }
 
   // The level is stored before it is announced, so only this tells the upgrade that reaches a target from later ones.
-  bool isCompleteOnRuntime = false;
+  bool _isCompleteOnRuntime = false;
 };
 
 class QuestUpgradeItem : public UpgradeQuest<BaseItemInfor> {

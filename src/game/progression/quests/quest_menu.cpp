@@ -54,7 +54,8 @@ void ListQuestItem::Describe(Fields& fields) {
 
 void ListQuestItem::SetQuest(const BaseQuestInfoItem& quest) {
   const bool isDone = quest.IsRewardedAllTarget();
-  icon->sprite = GameQuestManager::Instance()->GetIcon(quest.iconIndex);
+  cacheQuestItem = &quest;
+  SetIcon(quest.iconIndex);
   textNumber->text = std::to_string(Index + 1);
   _title->text = quest.RealTitle();
   _completed->text =
@@ -67,6 +68,12 @@ void ListQuestItem::SetQuest(const BaseQuestInfoItem& quest) {
   _claim->interactable = quest.IsClaimable();
   _claim->Object().GetComponentInChildren<Text>()->color = quest.IsClaimable() ? Color() : kGray;
 }
+
+void ListQuestItem::Refresh() {
+  if (cacheQuestItem) SetQuest(*cacheQuestItem);
+}
+
+void ListQuestItem::SetIcon(int index) { icon->sprite = GameQuestManager::Instance()->GetIcon(index); }
 
 void ListQuestItem::HandleRewardText(const BaseQuestInfoItem& quest) {
   goldReward->SetActive(false);
@@ -112,18 +119,18 @@ void QuestMenu::OnStart() {
 }
 
 void QuestMenu::ShowList() {
-  listed = GetQuestItems();
-  textEmpty->SetActive(listed.empty());
+  questList = GetQuestItems();
+  textEmpty->SetActive(questList.empty());
   _list->Destroy();
-  _list->Create(static_cast<int>(listed.size()), _listItem);
+  _list->Create(static_cast<int>(questList.size()), _listItem);
 }
 
 void QuestMenu::FillRow(AddComponent::ListItemBase& row) {
-  dynamic_cast<ListQuestItem&>(row).SetQuest(*listed.at(row.Index));
+  dynamic_cast<ListQuestItem&>(row).SetQuest(*questList.at(row.Index));
 }
 
 void QuestMenu::Claim(AddComponent::ListItemBase& row) {
-  BaseQuestInfoItem& quest = *listed.at(row.Index);
+  BaseQuestInfoItem& quest = *questList.at(row.Index);
   if (!quest.IsClaimable()) return;
   const ZxCoin shown = HandleQuestRewards(quest.QuestRewards());
   quest.GainRewardQuest();

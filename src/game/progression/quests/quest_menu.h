@@ -16,6 +16,9 @@ class ListQuestItem : public AddComponent::ListItemBase {
  public:
   void Describe(Fields& fields) override;
   void SetQuest(const BaseQuestInfoItem& quest);
+  // Shows the same quest as it stands now.
+  void Refresh() override;
+  void SetIcon(int index);
 
  private:
   void HandleRewardText(const BaseQuestInfoItem& quest);
@@ -30,6 +33,7 @@ class ListQuestItem : public AddComponent::ListItemBase {
   Ref<SceneObject> rubyReward;
   Ref<SceneObject> rewardPanel;
   Ref<Image> icon;
+  const BaseQuestInfoItem* cacheQuestItem = nullptr;
 };
 
 // The list of quests, where their rewards are claimed.
@@ -59,5 +63,5 @@ class QuestMenu : public MenuOf<QuestMenu> {
   Ref<QuestRewardPopup> rewardPopup;
   Ref<SceneObject> textEmpty;
   // As the rows show them, however the counters have moved since.
-  std::vector<BaseQuestInfoItem*> listed;
+  std::vector<BaseQuestInfoItem*> questList;
 };

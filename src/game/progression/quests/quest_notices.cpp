@@ -8,10 +8,8 @@ constexpr float kFadeSeconds = 0.5f;
 
 void FadeTo(Ref<SceneObject> object, float opacity) { Tween::Opacity(object, opacity, kFadeSeconds).InRealTime(); }
 
-void ShowReward(Animator& panel, Text& label, int amount) {
-  panel.Object().SetActive(amount > 0);
-  label.text = std::to_string(amount);
-  if (amount > 0) panel.Restart("Show");
+void PlayRewardAnimation(Animator& panel, const std::string& state) {
+  if (panel.IsRunning()) panel.Restart(state);
 }
 
 }  // namespace
@@ -75,13 +73,14 @@ Routine QuestRewardPopup::Play(int gold, int ruby) {
   backGround->color.a = 0;
   Tween::Fade(backGround, backGroundOriginAlpha, kFadeSeconds);
   SoundManager::Instance()->PlaySound(sound);
-  ShowReward(*animatorGold, *textGold, gold);
-  ShowReward(*animatorRuby, *textRuby, ruby);
+  textGold->text = std::to_string(gold);
+  textRuby->text = std::to_string(ruby);
+  SetActiveGoldRewardUI(gold > 0);
+  SetActiveRubyRewardUI(ruby > 0);
+  for (const auto& panel : {animatorGold, animatorRuby}) PlayRewardAnimation(*panel, "Show");
   co_await Seconds(1.5f);
 
-  for (const auto& panel : {animatorGold, animatorRuby}) {
-    if (panel->IsRunning()) panel->Play("Hide");
-  }
+  for (const auto& panel : {animatorGold, animatorRuby}) PlayRewardAnimation(*panel, "Hide");
   Tween::Fade(backGround, 0, 1);
   co_await Seconds(1);
   Object().SetActive(false);

@@ -32,6 +32,8 @@ class QuestRewardPopup : public Component {
   void Describe(Fields& fields) override;
   // Shows nothing for a claim that paid nothing.
   void ShowUp(int gold, int ruby);
+  void SetActiveGoldRewardUI(bool active) { animatorGold->Object().SetActive(active); }
+  void SetActiveRubyRewardUI(bool active) { animatorRuby->Object().SetActive(active); }
 
  private:
   void OnCreate() override { backGroundOriginAlpha = backGround->color.a; }

@@ -38,6 +38,12 @@ class BaseTut : public Component {
   Ref<ITutLearner> tutLearner;
 };
 
+// A step that is its own learner, because it watches what the player acts on.
+class AbstractTutSelfLearner : public BaseTut, public ITutLearner {
+ public:
+  void FireOnLearningCompleted(TUT_TYPE type) override { OnLearningCompleted(this, type); }
+};
+
 // Steps that follow one another, each on its own screen.
 class TutChain : public Component {
  public:
@@ -46,6 +52,7 @@ class TutChain : public Component {
   // Empty once the last has been passed.
   Ref<BaseTut> GetCurrentTut() const { return IsLastTut() ? Ref<BaseTut>() : tuts[currentTutIndex]; }
   bool IsLastTut() const { return currentTutIndex >= std::ssize(tuts); }
+  bool hasTuts() const { return !tuts.empty(); }
   void ResetTuts() { currentTutIndex = 0; }
 
   // It is not saved: a chain that was left half way starts again with the scene.

@@ -28,10 +28,9 @@ struct FingerOverlay {
 
 // A step that lays a button of its own over a screen's real one, and is learned when either is pressed. What else is
 // below its object decides whether the rest of the screen can be touched meanwhile.
-class ButtonTut : public BaseTut, public ITutLearner {
+class ButtonTut : public AbstractTutSelfLearner {
  public:
   void Describe(Fields& fields) override;
-  void FireOnLearningCompleted(TUT_TYPE type) override { OnLearningCompleted(this, type); }
 
   // Set before the step is shown. Without one it shows nothing.
   Ref<Button> button;

@@ -24,7 +24,9 @@ bool BelongsToFrontScreen(const BaseTut& step) {
   return screen != MENU_OF_TUTS::NONE && screen == GetMenuByScreen(FrontScreen());
 }
 
-void MoveToNextChain() { PlayerPrefsManager::SetTutChainIndex(PlayerPrefsManager::GetTutChainIndex() + 1); }
+int CurrentTutChainIndex() { return PlayerPrefsManager::GetTutChainIndex(); }
+
+void MoveToNextChain() { PlayerPrefsManager::SetTutChainIndex(CurrentTutChainIndex() + 1); }
 
 }  // namespace
 
@@ -118,7 +120,7 @@ void TutorialManager::KillAllTuts() {
 
 Ref<TutChain> TutorialManager::CurrentTutChain() const {
   if (tutChains.empty()) return {};
-  const int index = PlayerPrefsManager::GetTutChainIndex();
+  const int index = CurrentTutChainIndex();
   return index >= 0 && index < std::ssize(tutChains) ? tutChains[index] : nullptr;
 }
 
@@ -127,12 +129,16 @@ Ref<BaseTut> TutorialManager::CurrentChainStep() const {
   return chain ? chain->GetCurrentTut() : nullptr;
 }
 
+bool TutorialManager::IsInMiddleTutChain() const {
+  const auto chain = CurrentTutChain();
+  return chain && chain->currentTutIndex > 0 && !chain->IsLastTut();
+}
+
 Routine TutorialManager::ContinueChainOn(Ref<MenuScreen> screen) {
   co_await Seconds(0.1f);
   const auto step = CurrentChainStep();
   if (!step || !BelongsToFrontScreen(*step)) co_return;
-  const bool beginsPurchase =
-      PlayerPrefsManager::GetTutChainIndex() == kPurchaseChain && CurrentTutChain()->currentTutIndex == 0;
+  const bool beginsPurchase = CurrentTutChainIndex() == kPurchaseChain && !IsInMiddleTutChain();
   // Its button may not answer yet, as while a stage's lock is being broken.
   while (screen && screen == FrontScreen() && step == CurrentChainStep() && !step->IsShowing()) {
     if (beginsPurchase && !IsEnoughMoneyToFirstUpgrade()) co_return;

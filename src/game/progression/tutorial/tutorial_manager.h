@@ -22,6 +22,8 @@ class TutorialManager : public InstanceManager<TutorialManager> {
   bool IsTutLearnedOrNotExist(TUT_TYPE type) const;
   // A level that waits for a hint goes on as soon as this is false.
   bool IsTutShowing(TUT_TYPE type) const;
+  // The current chain is past its first step, and not past its last.
+  bool IsInMiddleTutChain() const;
   // Hides the one that was shown last.
   void CloseTut();
   void KillAllTuts();
