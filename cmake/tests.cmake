@@ -12,6 +12,8 @@ add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SO
 
 if(TARGET playtest)
   add_test(NAME content COMMAND playtest check)
+  # Only that a great crowd runs without a fault; no time is judged.
+  add_test(NAME crowd COMMAND playtest bench --crowd 1)
   file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
   foreach(script ${scripts})
     add_test(NAME ${script} COMMAND playtest run ${PROJECT_SOURCE_DIR}/tests/${script})

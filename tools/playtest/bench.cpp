@@ -52,7 +52,10 @@ double PeakMebibytes() {
 
 // The dearest guns make the most to draw.
 void LaunchWithEverything(Driver& driver) {
+  driver.Preferences().SetInt("IS_PASS_INTRO", 1);
+  driver.Preferences().SetInt("TUT_CHAIN_INDEX", 9);
   driver.Preferences().SetInt("completed_stage", 6);
+  // The minigun, the rocket launcher and the triple cannon.
   driver.Preferences().SetString("EQUIPED_WEAPON", "3/5/13");
   driver.Launch("MainMenu");
   for (const auto& upgrader : FindAll<Upgrader>(Inactive::Include)) {
