@@ -2,8 +2,6 @@
 
 #include <map>
 
-#include "engine/ui/text.h"
-#include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
 
@@ -43,25 +41,10 @@ bool HasTakenFirstTimePack() { return PlayerPrefsManager::GetInt(PRODUCT_FIRST_T
 
 }  // namespace InAppPurchaseManager
 
-namespace {
-
-void ShowAmount(Ref<SceneObject> row, int amount) {
-  if (!row) return;
-  row->SetActive(amount > 0);
-  row->GetComponentInChildren<Text>()->text = TextUtil::N0(amount);
-}
-
-}  // namespace
-
 void PackButton::Describe(Fields& fields) {
   fields.Required("pack", pack);
-  fields.Optional("goldRow", goldRow);
-  fields.Optional("rubyRow", rubyRow);
+  contents.Describe(fields);
   fields.Method("Take", &PackButton::Take);
 }
 
-void PackButton::OnStart() {
-  const ZxCoin contents = InAppPurchaseManager::ContentsOf(pack).value();
-  ShowAmount(goldRow, contents.gold);
-  ShowAmount(rubyRow, contents.ruby);
-}
+void PackButton::OnStart() { contents.Show(InAppPurchaseManager::ContentsOf(pack).value()); }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/core/money_system.h"
+#include "game/ui/widgets/amounts.h"
 
 // The catalogue of currency packs. Taking a pack credits it at once; there is no payment step.
 namespace InAppPurchaseManager {
@@ -42,7 +43,5 @@ class PackButton : public Component {
   void OnStart() override;
 
   std::string pack;
-  // Each has a label among its children, and is hidden when the pack has none of its currency.
-  Ref<SceneObject> goldRow;
-  Ref<SceneObject> rubyRow;
+  CoinRows contents;
 };

@@ -41,6 +41,8 @@ TEST_F(EquipScreen, WithoutALevelStartOnlyBuildsTheLoadout) {
   SetInt("BARRIER_STONE_BARRIER_UNLOCK", 1);
   SetInt("NIGHT_VISIONVISON_UNLOCK_KEY", 1);
   EquipMenu::ShowEquip(0, 0);
+  EXPECT_FALSE(EquipMenu::Instance());
+  EquipMenu::ShowEquip();
   Step();
   EquipMenu::Instance()->OnStartGame();
   Wait(5);

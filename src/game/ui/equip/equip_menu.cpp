@@ -1,5 +1,6 @@
 #include "game/ui/equip/equip_menu.h"
 
+#include "engine/animation/animator.h"
 #include "game/core/game_config.h"
 #include "game/core/helpers/text.h"
 #include "game/core/player_prefs_manager.h"
@@ -30,13 +31,6 @@ Ref<EquipSlot> FirstEmpty(const Slots& slots) { return SlotOf(slots, -1); }
 template <class T>
 void ShowIn(Ref<EquipSlot> slot, const ListShopController<T>& grid, int position) {
   if (slot) slot->Active(position, grid.At(position), GearPicture::EquipSprite(grid.At(position).displaySprites));
-}
-
-template <class T>
-void ShowAllOwned(const Slots& slots, const ListShopController<T>& grid) {
-  for (int position = 0; position < std::ssize(grid.records); ++position) {
-    if (grid.At(position).isUnlock) ShowIn(FirstEmpty(slots), grid, position);
-  }
 }
 
 template <class T>
@@ -82,6 +76,7 @@ void EquipMenu::ShowEquip() {
 }
 
 void EquipMenu::ShowEquip(int stage, int level) {
+  if (stage < 1 || level < 1) return;
   OpenAs(false, stage, level);
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_OPEN_EQUIP_FROM_STAGE);
 }
@@ -96,6 +91,7 @@ void EquipMenu::Describe(Fields& fields) {
   fields.Required("powerUpListPanel", powerUpListPanel);
   fields.Required("powerUpDetailPanel", powerUpDetailPanel);
   fields.Required("levelNoti", levelNoti);
+  fields.Required("noLevelNoti", noLevelNoti);
   fields.Optional("firstTimePurchasePanel", firstTimePurchasePanel);
   fields.Required("playerHealthLevel", playerHealthLevel);
   fields.Required("playerShieldLevel", playerShieldLevel);
@@ -112,14 +108,21 @@ void EquipMenu::OpenAs(bool asShop, int stage, int level) {
   menu.isShop = asShop;
   menu.stage = stage;
   menu.level = level;
-  menu.ShowMode();
+  asShop ? menu.ShowShopMenu() : menu.ShowEquipMenu();
   Open();
 }
 
-void EquipMenu::ShowMode() {
-  topBarMenu->SetTitle(isShop ? "SHOP" : "EQUIP");
-  buttonStartGame->Object().Parent()->SetActive(!isShop);
-  levelNoti->SetActive(!isShop && level > 0);
+void EquipMenu::ShowShopMenu() {
+  topBarMenu->SetTitle("SHOP");
+  buttonStartGame->Object().Parent()->SetActive(false);
+  levelNoti->SetActive(false);
+}
+
+void EquipMenu::ShowEquipMenu() {
+  topBarMenu->SetTitle("EQUIP");
+  buttonStartGame->Object().Parent()->SetActive(true);
+  noLevelNoti->Object().SetActive(level < 1);
+  levelNoti->SetActive(level > 0);
   levelNoti->GetComponentInChildren<Text>(Inactive::Include)->text = fmt::format("LEVEL {}", level);
 }
 
@@ -140,8 +143,8 @@ void EquipMenu::OnStart() {
   SetUpSlots(explosionSlots, equipTabs.at(1), itemListPanel->onSelected);
   SetUpSlots(powerUpSlots, equipTabs.at(2), powerUpListPanel->onSelected);
   EquipStoredWeapons();
-  ShowAllOwned(explosionSlots, *itemListPanel);
-  ShowAllOwned(powerUpSlots, *powerUpListPanel);
+  for (int position = 0; position < std::ssize(itemListPanel->records); ++position) EquipItemHandler(position);
+  for (int position = 0; position < std::ssize(powerUpListPanel->records); ++position) EquipPowerUpHandler(position);
   EquipPlayerPowerUp();
   ShowWeaponDetail(0);
   equipTabs.front()->OnTabClick();
@@ -184,7 +187,7 @@ void EquipMenu::OnWeaponBought(int position, bool isUpgrade) {
 }
 
 void EquipMenu::OnItemBought(int position, bool isUpgrade) {
-  ShowIn(isUpgrade ? SlotOf(explosionSlots, position) : FirstEmpty(explosionSlots), *itemListPanel, position);
+  isUpgrade ? ShowIn(SlotOf(explosionSlots, position), *itemListPanel, position) : EquipItemHandler(position);
   itemDetailPanel->UpgradeTime();
   PlayPurchaseSound(isUpgrade);
 }
@@ -231,6 +234,14 @@ void EquipMenu::AnnounceEquipChange(int position) {
   EventManager::Instance().TriggerEvent(OnWeaponEquipChange{gun, IsEquiped(gun.type)});
 }
 
+void EquipMenu::EquipItemHandler(int position) {
+  if (itemListPanel->At(position).isUnlock) ShowIn(FirstEmpty(explosionSlots), *itemListPanel, position);
+}
+
+void EquipMenu::EquipPowerUpHandler(int position) {
+  if (powerUpListPanel->At(position).isUnlock) ShowIn(FirstEmpty(powerUpSlots), *powerUpListPanel, position);
+}
+
 void EquipMenu::OnShopPowerUpSelectedHandler(int position) {
   powerUpListPanel->Select(position);
   powerUpDetailPanel->Show(position, powerUpListPanel->At(position));
@@ -251,7 +262,7 @@ void EquipMenu::UpgradePowerUp(int position) {
     if (!Settle(response, bought, *powerUpListPanel, position)) return;
     powerUpDetailPanel->UpgradeTime();
     equipedPowerUpInforList.push_back(bought);
-    ShowIn(FirstEmpty(powerUpSlots), *powerUpListPanel, position);
+    EquipPowerUpHandler(position);
     EquipPlayerPowerUp();
     PlayPurchaseSound(false);
   });
@@ -287,7 +298,7 @@ Loadout EquipMenu::ChosenLoadout() const {
 void EquipMenu::OnStartGame() {
   if (isLeaving) return;
   playerEquipmentsManager->BuildLoadout(ChosenLoadout());
-  if (stage < 1 || level < 1) return;
+  if (level < 1) return noLevelNoti->Restart("insist");
   isLeaving = true;
   // Not the screen's own routine, which would end if another screen covered it.
   playerEquipmentsManager->StartRoutine(StartLoadingGame(stage, level));

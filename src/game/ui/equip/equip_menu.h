@@ -3,6 +3,7 @@
 #include "game/ui/equip/equip_widgets.h"
 #include "game/ui/equip/shop_screen.h"
 
+class Animator;
 class FirstTimePurchasePanel;
 struct Loadout;
 
@@ -14,7 +15,7 @@ class EquipMenu : public ScreenOf<EquipMenu, ShopScreen> {
   static void ShowShop();
   // With no level to start.
   static void ShowEquip();
-  // A stage or level below 1 cannot be started.
+  // Does nothing for a stage or level below 1, which is what is selected before any has been played.
   static void ShowEquip(int stage, int level);
   static void Hide() { Close(); }
 
@@ -34,10 +35,13 @@ class EquipMenu : public ScreenOf<EquipMenu, ShopScreen> {
   static void OpenAs(bool asShop, int stage = -1, int level = -1);
 
   void OnStart() override;
-  void ShowMode();
+  void ShowShopMenu();
+  void ShowEquipMenu();
   void SetUpSlots(const Slots& slots, Ref<EquipTab> tab, Delegate<int> select);
 
-  const char* ScreenName() const override { return "equip_menu"; }
+  Referrers BankReferrers() const override {
+    return {"equip_menu_topbar_gold", "equip_menu_topbar_ruby", "equip_menu_go_bank"};
+  }
   void ShowWeaponDetail(int position) override;
   void ShowOffer(UpgradeDialogBuilder offer, const DisplaySprites& pictures, int level, Delegate<> buy) override;
   void OnWeaponBought(int position, bool isUpgrade) override;
@@ -48,6 +52,10 @@ class EquipMenu : public ScreenOf<EquipMenu, ShopScreen> {
   void OnEquipWeaponHandler(int position);
   void EquipWeapon(int position);
   void AnnounceEquipChange(int position);
+
+  // Each puts an item that is owned into the first empty slot of its row.
+  void EquipItemHandler(int position);
+  void EquipPowerUpHandler(int position);
 
   void OnShopPowerUpSelectedHandler(int position);
   void OnUpgradePowerUpButtonHandler(int position);
@@ -64,6 +72,8 @@ class EquipMenu : public ScreenOf<EquipMenu, ShopScreen> {
   Ref<ListShopPowerUpController> powerUpListPanel;
   Ref<PowerUpShopDetail> powerUpDetailPanel;
   Ref<SceneObject> levelNoti;
+  // Takes the badge's place, and says why the start button leads nowhere.
+  Ref<Animator> noLevelNoti;
   Ref<FirstTimePurchasePanel> firstTimePurchasePanel;
   Ref<Text> playerHealthLevel;
   Ref<Text> playerShieldLevel;

@@ -3,14 +3,11 @@
 #include "engine/ui/image.h"
 #include "game/core/display_sprites.h"
 
-// Shows an item on the Image beside it. A locked item without a locked picture is tinted, and any locked item wears the
-// padlock.
+// Shows an item on the Image beside it. A locked item without a locked picture is a silhouette, and any locked item
+// wears the padlock.
 class GearPicture : public Component {
  public:
-  void Describe(Fields& fields) override {
-    fields.Optional("lockedColor", lockedColor);
-    fields.Optional("padlock", padlock);
-  }
+  void Describe(Fields& fields) override { fields.Optional("padlock", padlock); }
 
   // Each stands in for the other.
   static Sprite EquipSprite(const DisplaySprites& set) { return set.equipSprite ? set.equipSprite : set.shopSprite; }
@@ -19,11 +16,10 @@ class GearPicture : public Component {
   void Show(const Sprite& sprite, bool isUnlock = true, const Sprite& lockedSprite = {}) {
     Image& image = *GetComponent<Image>();
     image.sprite = isUnlock || !lockedSprite ? sprite : lockedSprite;
-    image.color = isUnlock || lockedSprite ? Color::White() : lockedColor;
+    image.color = isUnlock || lockedSprite ? Color::White() : Color::Black();
     if (padlock) padlock->SetActive(!isUnlock);
   }
 
  private:
-  Color lockedColor = Color::Black();
   Ref<SceneObject> padlock;
 };

@@ -6,6 +6,7 @@ void ListWeaponItem::Describe(Fields& fields) {
   fields.Required("_background", _background);
   fields.Required("_weaponLevel", _weaponLevel);
   fields.Optional("_title", _title);
+  price.Describe(fields);
   fields.Required("normalBackground", normalBackground);
   fields.Required("selectedBackground", selectedBackground);
   fields.Required("lockedBackground", lockedBackground);
@@ -14,6 +15,8 @@ void ListWeaponItem::Describe(Fields& fields) {
 void ListWeaponItem::SetRecord(const BaseInfor& infor, const Sprite& sprite, const Sprite& lockedSprite) {
   _image->Show(sprite, infor.isUnlock, lockedSprite);
   SetStarLevel(GearStats::LevelFill(infor));
+  _weaponLevel->Object().Parent()->SetActive(infor.isUnlock);
+  price.Show(infor.isUnlock ? ZxCoin() : infor.costToUnlock);
   if (_title) _title->text = infor.title;
 }
 

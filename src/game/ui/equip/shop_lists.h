@@ -5,10 +5,12 @@
 #include "engine/ui/text.h"
 #include "game/ui/equip/gear_picture.h"
 #include "game/ui/equip/gear_stats.h"
+#include "game/ui/widgets/amounts.h"
 #include "game/ui/widgets/grid.h"
 #include "game/ui/widgets/list.h"
 
-// One cell of the shop's grids: an item's picture and level, on a background that says whether it is chosen or locked.
+// One cell of the shop's grids: an item's picture, and its level or else its price, on a background that says whether
+// it is chosen or locked.
 class ListWeaponItem : public AddComponent::ListItemBase {
  public:
   void Describe(Fields& fields) override;
@@ -23,6 +25,7 @@ class ListWeaponItem : public AddComponent::ListItemBase {
   Ref<Image> _background;
   Ref<Image> _weaponLevel;
   Ref<Text> _title;
+  CoinRows price;
   Sprite normalBackground;
   Sprite selectedBackground;
   Sprite lockedBackground;

@@ -9,7 +9,9 @@ class ShopMenu : public ScreenOf<ShopMenu, ShopScreen> {
   static void Hide() { Close(); }
 
  private:
-  const char* ScreenName() const override { return "shop_menu"; }
+  Referrers BankReferrers() const override {
+    return {"shop_menu_topbar_gold", "shop_menu_topbar_ruby", "shop_menu_go_bank"};
+  }
   void ShowWeaponDetail(int position) override;
   void ShowOffer(UpgradeDialogBuilder offer, const DisplaySprites& pictures, int level, Delegate<> buy) override;
 };

@@ -1,10 +1,8 @@
 #include "game/ui/equip/shop_screen.h"
 
-#include "game/core/string_constant.h"
 #include "game/player/equipment/equipments_store.h"
 #include "game/player/equipment/player_equipments_manager.h"
 #include "game/ui/equip/upgrade_offers.h"
-#include "game/ui/framework/dialog_menu.h"
 #include "game/ui/menus/bank_menu.h"
 
 namespace {
@@ -86,12 +84,12 @@ bool ShopScreen::Accept(const Response& response) {
     UpgradeDialog::Hide();
     return true;
   }
-  DialogBuilder()
-      .SetTitle("NOTICE")
-      .SetMessage(StringConstant::MES_GO_BANK)
-      .SetOnPositiveButtonClick({this, &ShopScreen::OnClickedPopupOK})
-      .Show();
+  BankMenu::Invitation({this, &ShopScreen::OnClickedPopupOK}).Show();
   return false;
 }
 
-void ShopScreen::OpenBank(const char* source) { BankMenu::Show(fmt::format("{}_{}", ScreenName(), source)); }
+void ShopScreen::OnGoldButtonClick() { BankMenu::Show(BankReferrers().gold); }
+
+void ShopScreen::OnRubyButtonClick() { BankMenu::Show(BankReferrers().ruby); }
+
+void ShopScreen::OnClickedPopupOK() { BankMenu::Show(BankReferrers().shortOfMoney); }

@@ -15,16 +15,22 @@ class ShopScreen : public Menu {
  public:
   void Describe(Fields& fields) override;
 
-  void OnGoldButtonClick() { OpenBank("topbar_gold"); }
-  void OnRubyButtonClick() { OpenBank("topbar_ruby"); }
+  void OnGoldButtonClick();
+  void OnRubyButtonClick();
 
   Ref<ListShopWeaponController> weaponListPanel;
   Ref<WeaponShopDetail> weaponDetailPanel;
 
  protected:
+  // What the bank is told of each way into it.
+  struct Referrers {
+    const char* gold;
+    const char* ruby;
+    const char* shortOfMoney;
+  };
+
   void OnStart() override;
-  // It begins the referrers that the screen gives the bank.
-  virtual const char* ScreenName() const = 0;
+  virtual Referrers BankReferrers() const = 0;
   void OnShopWeaponSelectedHandler(int position);
   void OnShopItemSelectedHandler(int position);
   virtual void ShowWeaponDetail(int position) = 0;
@@ -65,6 +71,5 @@ class ShopScreen : public Menu {
   void UpgradeWeapon(int position);
   void UpgradeItem(int position);
   bool Accept(const Response& response);
-  void OnClickedPopupOK() { OpenBank("go_bank"); }
-  void OpenBank(const char* source);
+  void OnClickedPopupOK();
 };

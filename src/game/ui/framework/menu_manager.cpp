@@ -80,8 +80,13 @@ void MenuManager::CloseMenu(Menu& menu) {
   if (TopMenu().Get() != &menu) {
     return Log::Error("{} cannot be closed because it is not on top of stack", menu.Type().name);
   }
+  CloseTopMenu();
+}
+
+void MenuManager::CloseTopMenu() {
+  const Ref<Menu> menu = TopMenu();
   menuStack.pop_back();
-  PutAway(menu);
+  PutAway(*menu);
 
   if (const auto dialog = FrontDialog()) {
     dialog->Object().SetActive(true);

@@ -30,6 +30,7 @@ class MenuManager : public Component {
   void Update() override;
 
   void CreateScreen(const std::vector<Template>& templates, const std::type_info& type);
+  void CloseTopMenu();
   void BringToFront(const MenuScreen& screen) const;
   Ref<Menu> TopMenu() const;
   Ref<Dialog> FrontDialog() const;

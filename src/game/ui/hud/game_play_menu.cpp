@@ -12,18 +12,8 @@
 #include "game/ui/hud/notifications.h"
 #include "game/ui/hud/pause_menu.h"
 #include "game/ui/hud/wave_progress_bar.h"
+#include "game/ui/widgets/amounts.h"
 #include "game/ui/widgets/status_ui.h"
-
-namespace {
-
-void ShowAmount(Text& label, int amount, const Ref<Animator>& animator, bool pulses, std::string_view currency) {
-  label.text = TextUtil::N0(amount);
-  if (!pulses) return;
-  if (!animator) return Log::Warning("{} UI Animator is null", currency);
-  animator->Restart("ScaleUp");
-}
-
-}  // namespace
 
 void GamePlayMenu::Describe(Fields& fields) {
   SimpleMenu::Describe(fields);
@@ -93,11 +83,13 @@ void GamePlayMenu::ReloadCurrentWeapon() {
 }
 
 void GamePlayMenu::ShowGold(int ammount, bool IsDoEffectUI) {
-  ShowAmount(*goldText, ammount, animatorGoldUI, IsDoEffectUI, "Gold");
+  goldText->text = TextUtil::N0(ammount);
+  if (IsDoEffectUI) PulseGoldCounter(animatorGoldUI);
 }
 
 void GamePlayMenu::ShowRuby(int ammount, bool IsDoEffectUI) {
-  ShowAmount(*rubyText, ammount, animatorRubyUI, IsDoEffectUI, "Ruby");
+  rubyText->text = TextUtil::N0(ammount);
+  if (IsDoEffectUI) PulseRubyCounter(animatorRubyUI);
 }
 
 void GamePlayMenu::ShowHealth(const OnPlayerHealthChange& event) {

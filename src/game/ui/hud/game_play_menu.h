@@ -13,6 +13,7 @@ class ProgressPartUI;
 class UIBossHealthBar;
 class UIHurtEffect;
 class WaveProgressBar;
+struct DialogBuilder;
 struct OnPlayerHealthChange;
 struct OnPlayerShieldChange;
 
@@ -59,7 +60,7 @@ class GamePlayMenu : public SimpleMenu<GamePlayMenu> {
   void EnableMissileSupport() { SetMissileButton(true); }
   void OnClickButtonUseMissile();
   // The level stands still until the question has been answered.
-  void Ask(const std::string& title, const std::string& message, Delegate<> onAccept);
+  static void Ask(DialogBuilder question);
   void AcceptFirstStrike();
   void BuyStrikeOrOfferBank();
   void VisitBank();

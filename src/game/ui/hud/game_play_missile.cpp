@@ -1,6 +1,5 @@
 #include "game/core/money_system.h"
 #include "game/core/player_prefs_manager.h"
-#include "game/core/string_constant.h"
 #include "game/player/missile_support_controller.h"
 #include "game/ui/framework/dialog_menu.h"
 #include "game/ui/hud/game_play_menu.h"
@@ -25,21 +24,16 @@ void GamePlayMenu::SetMissileButton(bool enable) {
 void GamePlayMenu::OnClickButtonUseMissile() {
   if (!PlayerPrefsManager::IsCanUseMissileSupport()) return;
   if (!PlayerPrefsManager::IsFirstTimeUseMissileSupport()) return BuyStrikeOrOfferBank();
-  Ask(titleAskForUseMissileSupport,
-      fmt::format(fmt::runtime(messageAskForUseMissileSupport), rubyCostUseMissileSupport),
-      {this, &GamePlayMenu::AcceptFirstStrike});
+  Ask(DialogBuilder()
+          .SetTitle(titleAskForUseMissileSupport)
+          .SetMessage(fmt::format(fmt::runtime(messageAskForUseMissileSupport), rubyCostUseMissileSupport))
+          .SetOnPositiveButtonClick({this, &GamePlayMenu::AcceptFirstStrike}));
 }
 
-void GamePlayMenu::Ask(const std::string& title, const std::string& message, Delegate<> onAccept) {
+void GamePlayMenu::Ask(DialogBuilder question) {
   PauseLevel(true);
   const Delegate<> refuse = [] { PauseLevel(false); };
-  DialogBuilder()
-      .SetTitle(title)
-      .SetMessage(message)
-      .SetOnPositiveButtonClick(std::move(onAccept))
-      .SetOnNegativeButtonClick(refuse)
-      .SetOnCancel(refuse)
-      .Show();
+  question.SetOnNegativeButtonClick(refuse).SetOnCancel(refuse).Show();
 }
 
 void GamePlayMenu::AcceptFirstStrike() {
@@ -51,14 +45,15 @@ void GamePlayMenu::AcceptFirstStrike() {
 void GamePlayMenu::BuyStrikeOrOfferBank() {
   if (BuyStrike()) return;
   NotificationMenu::Show(messageNotEnoughRuby, true);
-  Ask("NOTICE", StringConstant::MES_GO_BANK, {this, &GamePlayMenu::VisitBank});
+  Ask(BankMenu::Invitation({this, &GamePlayMenu::VisitBank}));
 }
 
 void GamePlayMenu::VisitBank() {
-  BankMenu::Show("call_missile")->OnBankClosed = {this, [this] {
-                                                    PauseLevel(false);
-                                                    BuyStrike();
-                                                  }};
+  const auto resume = [this] {
+    PauseLevel(false);
+    BuyStrike();
+  };
+  BankMenu::Show("call_missile")->OnBankClosed = {this, resume};
 }
 
 bool GamePlayMenu::BuyStrike() {

@@ -12,10 +12,11 @@ void RestartFade(SceneObject& object, float from, float to) {
 
 Routine UIAutoFaceHorizontalMoveDirection::Face() {
   for (;;) {
-    const float lastX = Position().x;
+    const float lastX = Object().LocalPosition().x;
     co_await Seconds(0.1f);
+    const bool headsLeft = Object().LocalPosition().x < lastX;
     const Vec2 scale = Object().LocalScale();
-    Object().SetLocalScale({Position().x < lastX ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
+    Object().SetLocalScale({headsLeft ? -std::abs(scale.x) : std::abs(scale.x), scale.y});
   }
 }
 

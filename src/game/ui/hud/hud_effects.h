@@ -11,7 +11,7 @@ class UIHurtEffect : public Component {
   void DoEffect() { RestartFade(Object(), 1, 0); }
 };
 
-// Mirrors its object while it moves left.
+// Mirrors its object while it moves left within its parent, so dragging the map does not turn a runner round.
 class UIAutoFaceHorizontalMoveDirection : public Component {
  private:
   void OnEnable() override { facing = StartRoutine(Face()); }

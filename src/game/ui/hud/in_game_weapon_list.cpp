@@ -60,6 +60,7 @@ void InGameWeaponList::SetWeaponList(std::vector<Ref<BaseWeapon>> guns) {
   weapons = std::move(guns);
   for (const auto& slot : weaponSlots) slot->Disable();
   for (int i = 0; i < std::min(std::ssize(weapons), std::ssize(weaponSlots)); ++i) {
+    if (!weapons[i]) continue;
     weaponSlots[i]->Enable(i, *weapons[i]);
     weaponSlots[i]->onWeaponSlotClickListener = {this, &InGameWeaponList::Active};
   }

@@ -40,7 +40,7 @@ class InGameWeaponList : public Component {
  public:
   void Describe(Fields& fields) override;
 
-  // Guns beyond the last slot are left out.
+  // An empty entry leaves its slot empty, and guns beyond the last slot are left out.
   void SetWeaponList(std::vector<Ref<BaseWeapon>> guns);
   // Selects the slot and puts its gun in the hero's hands. An empty or missing slot is ignored.
   void Active(int slot);

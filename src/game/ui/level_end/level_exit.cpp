@@ -3,10 +3,11 @@
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/level/flow/game_play_manager.h"
+#include "game/progression/in_app_purchase_manager.h"
 
 void ExitLevel(const Intent& intent, bool isAdDue) {
   const Ref<GamePlayManager> level = FindFirst<GamePlayManager>();
-  if (level && isAdDue && PlayerPrefsManager::GetInt("first_time_purchase") <= 0) {
+  if (level && isAdDue && !InAppPurchaseManager::HasTakenFirstTimePack()) {
     level->ShowFinishLevelAds(intent);
   } else {
     SceneLoader::Load(intent);

@@ -7,12 +7,10 @@
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/core/string_constant.h"
 #include "game/level/flow/game_play_manager.h"
 #include "game/level/waves/wave_root.h"
 #include "game/services/ads/ad_manager.h"
 #include "game/services/placements/ads_controller.h"
-#include "game/ui/framework/dialog_menu.h"
 #include "game/ui/menus/bank_menu.h"
 
 namespace {
@@ -87,11 +85,7 @@ void ReviveMenu::OnDiamondClick() {
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_REVIVE_CLICK_GEMS, parameters);
   if (BuyRevive()) return;
   StopAllRoutines();
-  DialogBuilder()
-      .SetTitle("NOTICE")
-      .SetMessage(StringConstant::MES_GO_BANK)
-      .SetOnPositiveButtonClick({this, &ReviveMenu::VisitBank})
-      .Show();
+  BankMenu::Invitation({this, &ReviveMenu::VisitBank}).Show();
   ReportPurchase(false);
 }
 

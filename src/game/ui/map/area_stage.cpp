@@ -77,14 +77,10 @@ Routine AreaStage::Unlock() {
 
 Routine AreaStage::RunToStage() {
   const Polyline road(tweenPath->waypoints, false);
-  const Vec2 scale = glm::abs(playerRunAnimation->LocalScale());
-  playerRunAnimation->SetActive(true);
   for (float elapsed = 0; elapsed < moveDuration; elapsed += Time::Delta()) {
-    const float distance = road.Length() * elapsed / moveDuration;
-    const Vec2 place = road.PointAt(distance);
-    const bool headsLeft = road.PointAt(distance + 1).x < place.x;
+    const Vec2 place = road.PointAt(road.Length() * elapsed / moveDuration);
     playerRunAnimation->SetLocalPosition(place - Object().LocalPosition());
-    playerRunAnimation->SetLocalScale({headsLeft ? -scale.x : scale.x, scale.y});
+    playerRunAnimation->SetActive(true);
     co_await NextFrame();
   }
   playerRunAnimation->SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/render/screen.h"
 #include "game/core/player_prefs_manager.h"
+#include "game/core/string_constant.h"
 #include "game/progression/daily_bonus_menu.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
@@ -23,6 +24,13 @@ Ref<BankMenu> BankMenu::Show(const std::string& referrer) {
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_OPEN_BANK);
   bank->PlayShowAnimation();
   return bank;
+}
+
+DialogBuilder BankMenu::Invitation(Delegate<> goToBank) {
+  return DialogBuilder()
+      .SetTitle("NOTICE")
+      .SetMessage(StringConstant::MES_GO_BANK)
+      .SetOnPositiveButtonClick(std::move(goToBank));
 }
 
 void BankMenu::Describe(Fields& fields) {
@@ -68,5 +76,7 @@ Routine BankMenu::Exit() {
 
 void BankMenu::Leave() {
   Close();
+  // The daily bonus can bring the bank to the front again, and the level must not resume behind it.
+  if (OnBankClosed && DailyBonusMenu::Instance()) DailyBonusMenu::Hide();
   std::exchange(OnBankClosed, nullptr)();
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/layout.h"
+#include "game/ui/framework/dialog_menu.h"
 #include "game/ui/framework/menu.h"
 #include "game/ui/widgets/top_bar_menu.h"
 
@@ -11,6 +12,8 @@ class BankMenu : public MenuOf<BankMenu> {
  public:
   // The referrer says who opened it, for analytics.
   static Ref<BankMenu> Show(const std::string& referrer);
+  // The question for a player whose wallet is short. `goToBank` is its OK.
+  static DialogBuilder Invitation(Delegate<> goToBank);
   // Closes it at once, without OnBankClosed.
   static void Hide() { Close(); }
 

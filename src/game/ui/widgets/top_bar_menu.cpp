@@ -5,6 +5,7 @@
 #include "game/core/events.h"
 #include "game/core/helpers/text.h"
 #include "game/core/money_system.h"
+#include "game/ui/widgets/amounts.h"
 #include "game/ui/widgets/number_counter_effect.h"
 
 namespace {
@@ -18,15 +19,11 @@ void ShowBalance(Ref<Button> button, int balance) {
   }
 }
 
-void CountToBalance(Ref<Button> button, int balance, std::string_view currency) {
+void CountToBalance(Ref<Button> button, int balance, void (*pulse)(const Ref<Animator>&)) {
   const auto counter = button ? button->Object().GetComponentInChildren<NumberCounterEffect>() : nullptr;
   if (!counter) return ShowBalance(button, balance);
   counter->AddValue(balance - counter->Value());
-  if (const auto animator = button->GetComponent<Animator>()) {
-    animator->Restart("ScaleUp");
-  } else {
-    Log::Warning("{} UI Animator is null", currency);
-  }
+  pulse(button->GetComponent<Animator>());
 }
 
 }  // namespace
@@ -62,9 +59,9 @@ void TopBarMenu::Refresh() {
 }
 
 void TopBarMenu::OnGoldChanged(const OnGoldChange&) {
-  CountToBalance(buttonGold, MoneySystem::Instance().GetCurrentGolds(), "Gold");
+  CountToBalance(buttonGold, MoneySystem::Instance().GetCurrentGolds(), PulseGoldCounter);
 }
 
 void TopBarMenu::OnRubyChanged(const OnRubyChange&) {
-  CountToBalance(buttonRuby, MoneySystem::Instance().GetCurrentRubys(), "Ruby");
+  CountToBalance(buttonRuby, MoneySystem::Instance().GetCurrentRubys(), PulseRubyCounter);
 }
