@@ -4,6 +4,7 @@
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/progression/in_app_purchase_manager.h"
+#include "game/services/level_tag.h"
 #include "game/services/one_tracker.h"
 
 std::string ShortenedAmount(int amount) {
@@ -35,9 +36,7 @@ void FirstTimePurchasePanel::SetActiveButtonFreeRuby(bool active) {
 
 void FirstTimePurchasePanel::ShowDialog() {
   PurchaseDialog::Show();
-  const std::string level =
-      fmt::format("level_{}_{}", PlayerPrefsManager::GetSelectedStage(), PlayerPrefsManager::GetSelectedLevel());
-  OneTracker::Instance()->TriggerEvent("FTP_CLICK", {{"current_level", level}, {"source", source}});
+  OneTracker::Instance()->TriggerEvent("FTP_CLICK", {{"current_level", SelectedLevelTag()}, {"source", source}});
 }
 
 void FirstTimePurchaseCountDownController::Describe(Fields& fields) {

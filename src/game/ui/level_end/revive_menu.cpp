@@ -10,6 +10,7 @@
 #include "game/level/flow/game_play_manager.h"
 #include "game/level/waves/wave_root.h"
 #include "game/services/ads/ad_manager.h"
+#include "game/services/level_tag.h"
 #include "game/services/placements/ads_controller.h"
 #include "game/ui/menus/bank_menu.h"
 
@@ -54,8 +55,7 @@ void ReviveMenu::Init() {
   btnFree->interactable = IsFreeReviveOnOffer();
   parameters = {{"price_ruby", level->reviveRubys},
                 {"current_wave", level->waveRoot ? level->waveRoot->CurrentWaveIndex() : 0},
-                {"current_level", fmt::format("level_{}_{}", PlayerPrefsManager::GetSelectedStage(),
-                                              PlayerPrefsManager::GetSelectedLevel())}};
+                {"current_level", SelectedLevelTag()}};
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_END_STAGE_REVIVE, parameters);
 }
 

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "engine/render/screen.h"
-#include "game/core/player_prefs_manager.h"
 #include "game/core/string_constant.h"
 #include "game/progression/daily_bonus_menu.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
+#include "game/services/level_tag.h"
 #include "game/services/one_tracker.h"
 
 namespace {
@@ -63,10 +63,9 @@ Routine BankMenu::Enter() {
   if (InAppPurchaseManager::HasTakenFirstTimePack()) co_return;
 
   PurchaseDialog::Show();
-  const std::string level =
-      fmt::format("level_{}_{}", PlayerPrefsManager::GetSelectedStage(), PlayerPrefsManager::GetSelectedLevel());
-  OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_FTP_BANK_AUTO_SHOW,
-                                       {{"current_level", level}, {"source", "bank_menu"}, {"referrer", referrer}});
+  OneTracker::Instance()->TriggerEvent(
+      FireBaseEvent::EVENT_FTP_BANK_AUTO_SHOW,
+      {{"current_level", SelectedLevelTag()}, {"source", "bank_menu"}, {"referrer", referrer}});
 }
 
 Routine BankMenu::Exit() {
