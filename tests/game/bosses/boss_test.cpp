@@ -1,4 +1,6 @@
 #include "engine/animation/skeleton.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/bosses/blood_devil.h"
 #include "game/bosses/boss_fight.h"
@@ -35,6 +37,33 @@ TEST_F(BossFight, EverySkillHurtsTheHeroAndEnds) {
     } else {
       EXPECT_GT(HealthLost(), 0);
     }
+  }
+}
+
+TEST_F(BossFight, TheHerosGunBringsDownEveryKindOfProjectile) {
+  const std::pair<int, const char*> skills[] = {{2, "NORMAL"},
+                                                {2, "THROW_TWICE_BULLET"},
+                                                {3, "ATTACK_THROW_NORMAL"},
+                                                {3, "ATTACK_POWER_JUMP"},
+                                                {4, "MISSILE_SHOOTING_LEVEL_1"},
+                                                {4, "ATTACK_SHOOT_RAIN_MISSILE"},
+                                                {5, "NORMAL_THROW_LEVEL_1"},
+                                                {5, "SHOOTING_LEVEL_1"},
+                                                {6, "missiles"}};
+  for (const auto& [stage, skill] : skills) {
+    SCOPED_TRACE(skill);
+    stage == 6 ? Meet(stage) : MeetUsing(stage, skill);
+    Input::Queue({Touch::Phase::Down, 0, Camera::Main()->WorldToScreen(boss->Position())});
+    Ref<DamageableEntity> aimedAt;
+    Until([&] {
+      if (aimedAt && aimedAt->Health() <= 0) return !aimedAt->IsRunning();
+      if ((aimedAt = FindFirst<DamageableEntity>())) {
+        // One hit is enough, however the bosses are balanced.
+        aimedAt->maxHealth = 1;
+        Input::Queue({Touch::Phase::Move, 0, Camera::Main()->WorldToScreen(aimedAt->Position())});
+      }
+      return false;
+    });
   }
 }
 
