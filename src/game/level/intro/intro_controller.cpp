@@ -82,13 +82,11 @@ void IntroController::CallFreeStrike() {
   button->onClick.Clear();
   // Also keeps the low-health hint from pointing at it again.
   button->interactable = false;
-  MissileSupportController::Instance()->SpawnMissiles({this, [this] { StartRoutine(SayFarewell()); }});
+  MissileSupportController::Instance()->SpawnMissiles({this, &IntroController::SayFarewell});
   NotificationCallBackupMenu::Show();
 }
 
-Routine IntroController::SayFarewell() {
-  // The hero may have fallen under the strike, and his revive would start the waves again behind the bubble.
-  while (!Level().IsPlaying()) co_await NextFrame();
+void IntroController::SayFarewell() {
   Level().StopAllWaves();
   GamePlayManager::SetEnabledTouchInput(false);
   Hints::KillAll();

@@ -20,7 +20,7 @@ class IntroController : public Component {
   Routine AwaitNeedForSupport();
   Routine HintAtSupport();
   void CallFreeStrike();
-  Routine SayFarewell();
+  void SayFarewell();
   void Win();
 
   // Seconds of game time.
