@@ -93,6 +93,17 @@ void Graphics::UpdateTexture(Texture& texture, glm::ivec2 origin, const Image& p
                   GL_UNSIGNED_BYTE, premultiplied.pixels.data());
 }
 
+// Mesa holds on to the textures of its last drawing until it has finished another.
+void Graphics::ReleaseMemory() {
+  const auto speck = CreateTexture({1, 1});
+  UpdateTexture(*speck, {0, 0}, Image({1, 1}));
+  for (int drawing = 0; drawing < 2; ++drawing) {
+    DrawQuads({.texture = speck.get()}, WholeScreen({4, 4}));
+    glFinish();
+  }
+  malloc_trim(0);
+}
+
 std::unique_ptr<Texture> Graphics::CreateTarget(glm::ivec2 size) {
   auto texture = CreateTexture(size);
   glGenFramebuffers(1, &texture->framebuffer);

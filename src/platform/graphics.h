@@ -88,6 +88,8 @@ class Graphics {
   // Its pixels are undefined until they are updated.
   std::unique_ptr<Texture> CreateTexture(glm::ivec2 size);
   void UpdateTexture(Texture& texture, glm::ivec2 origin, const Image& premultiplied);
+  // Hands the memory of destroyed textures back to the system now, rather than some frames on. It draws nothing.
+  void ReleaseMemory();
 
   // A texture to draw into. Whatever its size, it stands for the whole screen.
   std::unique_ptr<Texture> CreateTarget(glm::ivec2 size);

@@ -20,7 +20,7 @@ namespace playtest {
 namespace {
 
 // docs/performance.md says how it was found.
-constexpr std::pair kBusiestLevel{6, 16};
+constexpr std::pair kBusiestLevel{6, 8};
 constexpr Crowd::Census kCrowd{.zombies = 200, .bullets = 400, .particles = 2000};
 constexpr int kWarmUpSteps = 120;
 constexpr int kTimedSteps = 600;

@@ -43,11 +43,13 @@ Atlas::Atlas(platform::Graphics& graphics) : graphics(graphics) { StartSheet(kFi
 Atlas::~Atlas() = default;
 
 void Atlas::Clear() {
-  if (!loaded.empty()) StartSheet(kSheetSize);
+  if (loaded.empty()) return;
+  loaded.clear();
+  graphics.ReleaseMemory();
+  StartSheet(kSheetSize);
 }
 
 void Atlas::StartSheet(glm::ivec2 size) {
-  loaded.clear();
   if (!sheet || sheet->Size() != size) sheet = graphics.CreateTexture(size);
   packer = std::make_unique<Packer>(size);
   hasOverflowed = false;

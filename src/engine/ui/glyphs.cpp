@@ -6,14 +6,19 @@
 
 #include "engine/content/content_files.h"
 #include "engine/core/per_run.h"
+#include "engine/scene/scenes.h"
 
 namespace {
 
 // Each character is drawn at the next of these, so that it is never blown up nor shrunk much.
 constexpr std::array kSizes{24, 32, 40, 52, 68, 88, 116, 152, 200};
 
-// By typeface, character, size and outline.
-PerRun<std::map<std::tuple<Typeface, char32_t, int, int>, Glyph>> glyphs;
+// Those of one scene, by typeface, character, size and outline.
+struct Drawn {
+  int sceneLoad = 0;
+  std::map<std::tuple<Typeface, char32_t, int, int>, Glyph> glyphs;
+};
+PerRun<Drawn> cache;
 
 Glyph ToGlyph(platform::GlyphImage drawn, float em) {
   if (drawn.image.pixels.empty()) return {};
@@ -34,7 +39,8 @@ const platform::Font& Glyphs::FontOf(Typeface face) {
 const Glyph& Glyphs::Get(Typeface face, char32_t character, float size, float outline) {
   const int drawnSize = *std::lower_bound(kSizes.begin(), kSizes.end() - 1, size);
   const int drawnOutline = outline > 0 ? std::clamp(RoundToInt(outline * drawnSize), 1, drawnSize) : 0;
-  const auto [entry, isNew] = glyphs->try_emplace({face, character, drawnSize, drawnOutline});
+  if (cache->sceneLoad != Scenes::LoadCount()) *cache = {Scenes::LoadCount()};
+  const auto [entry, isNew] = cache->glyphs.try_emplace({face, character, drawnSize, drawnOutline});
   if (isNew) entry->second = ToGlyph(FontOf(face).Rasterise(character, drawnSize, drawnOutline), drawnSize);
   return entry->second;
 }
