@@ -123,6 +123,8 @@ void Graphics::BeginFrame() {
 }
 
 void Graphics::SetTarget(const Texture* newTarget) {
+  // With two drawings under way Mesa sets up for a second, which then holds its textures long after they are destroyed.
+  if (target && !newTarget) glFinish();
   target = newTarget;
   // The letterbox is centred, so it is as far from the bottom as from the top.
   viewport = target ? PixelRect{.size = target->size} : window.Viewport();

@@ -11,8 +11,8 @@
 namespace platform {
 namespace {
 
-// Anything longer is streamed.
-constexpr double kMaxKeptSeconds = 8;
+// Anything longer is streamed. Shots and hits are shorter, and the rest would take 16 MiB.
+constexpr double kMaxKeptSeconds = 1.25;
 
 class VorbisReader final : public SoundReader {
  public:
