@@ -6,7 +6,7 @@ add_executable(tests ${test_sources})
 target_include_directories(tests PRIVATE tests)
 target_precompile_headers(tests PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 target_link_libraries(tests PRIVATE ${LAYERS} playtest_lib GTest::gmock GTest::gtest_main PkgConfig::HTTPLIB PkgConfig::SDL)
-gtest_discover_tests(tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
+gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
