@@ -20,6 +20,7 @@ void ZombieHealer::Describe(Fields& fields) {
   fields.Optional("healDuration", healDuration);
   fields.Required("healCollider", healCollider);
   fields.Required("layerHeal", layerHeal);
+  fields.Optional("healsHealers", healsHealers);
   fields.Optional("effectHeal", effectHeal);
   fields.Optional("soundHeal", soundHeal);
 }
@@ -67,7 +68,10 @@ Routine ZombieHealer::DoHealing() {
   animator->SetFlag("IsHealing", true);
   PlayCrowdSound(soundHeal);
   for (int step = 0; step < kHealSteps && !IsFreezing(); ++step) {
-    const auto patients = CommonHelper::GetHitsCircleCollider(*healCollider, layerHeal);
+    auto patients = CommonHelper::GetHitsCircleCollider(*healCollider, layerHeal);
+    if (!healsHealers) {
+      std::erase_if(patients, [](const Hit& hit) { return bool(hit.object->GetComponentInParent<ZombieHealer>()); });
+    }
     CommonHelper::HealEnemys(patients, healthPerRate / kHealSteps);
     CommonHelper::CreateEffectHeal(patients, effectHeal);
     co_await Seconds(healDuration / kHealSteps);

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr float kSpawningShareOfCycle = 0.7f;
+
 bool IsFinalWave(std::string message) {
   for (char& letter : message) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return message == "final wave";
@@ -38,6 +40,19 @@ void SubWave::Describe(Fields& fields) {
   fields.Optional("delayToNextSubwave", delayToNextSubwave);
   fields.Optional("IsIgnoreDelayToNextSubWave", IsIgnoreDelayToNextSubWave);
   fields.Optional("delayNextSubwayWhenIgnore", delayNextSubwayWhenIgnore);
+  fields.Optional("every", every);
+  fields.Optional("next", next);
+}
+
+void SubWave::ExpandShorthand() {
+  if (every) {
+    durationAZombieEveryPath = std::min(*every * kSpawningShareOfCycle, durationAZombieEveryPath);
+    intervalDelayZombieEveryPath = *every - durationAZombieEveryPath;
+  }
+  if (next) {
+    IsIgnoreDelayToNextSubWave = true;
+    delayNextSubwayWhenIgnore = *next;
+  }
 }
 
 float SubWave::intervalSubWave() const {
@@ -66,6 +81,7 @@ void ZombieWave::OnCreate() {
 void ZombieWave::InitSubwavePaths() {
   if (defaultPaths.empty()) AutoRefAllPaths();
   for (SubWave& subWave : subWaves) {
+    subWave.ExpandShorthand();
     if (subWave.initPaths.empty()) subWave.initPaths = defaultPaths;
   }
 }

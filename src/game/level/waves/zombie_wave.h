@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct ZombieCreatingNumber {
 // Zombies of one kind, dealt out over some paths in cycles of one zombie a path.
 struct SubWave {
   void Describe(Fields& fields);
+  void ExpandShorthand();
   // The seconds that it spends spawning.
   float intervalSubWave() const;
   // The seconds from its start to the next sub-wave's.
@@ -38,6 +40,11 @@ struct SubWave {
   float delayNextSubwayWhenIgnore = 0;
 
   bool IsSpawningFinished = false;
+
+ private:
+  // Content's shorthand for the times above: the seconds of a whole cycle, and those until the next sub-wave starts.
+  std::optional<float> every;
+  std::optional<float> next;
 };
 
 // Stands in for several looks of one zombie: each spawn takes one at random.
