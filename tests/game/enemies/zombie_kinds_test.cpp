@@ -54,12 +54,12 @@ TEST_F(ZombieKinds, ArmourHalvesBulletsAndItsLasersNeedASecondAndDieInIce) {
 
 TEST_F(ZombieKinds, TheCountWakesOnceWithFreshHealth) {
   const auto count = SendToBarricade("dracula");
-  EXPECT_EQ(count->health, 3000);
+  EXPECT_EQ(count->health, 45000);
   count->TakeDamage(100, {});
   count->Freeze(2);
   Wait(2.5f);
-  EXPECT_EQ(count->health, 2900);
-  count->TakeDamage(5000, {.damageByType = DamagedByType::Flame});
+  EXPECT_EQ(count->health, 44900);
+  count->TakeDamage(50000, {.damageByType = DamagedByType::Flame});
   EXPECT_EQ(FindFirst<EffectExpZombieDie>()->GetComponent<Animator>()->State(), "death_awake");
 }
 
@@ -97,11 +97,14 @@ TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircle) {
   const auto near = Send("fat", {{1, 0}}), far = Send("fat", {{5, 0}});
   for (const auto& patient : {near, far}) {
     patient->Stop();
-    patient->TakeDamage(1000, {});
+    patient->MultilpleHealth(10);
+    patient->TakeDamage(10000, {});
   }
+  healer->TakeDamage(100, {});
   Wait(7.5f);
-  EXPECT_NEAR(near->health, 2600, 0.1);
-  EXPECT_EQ(far->health, 2000);
+  EXPECT_NEAR(near->health - far->health, 4000, 1);
+  EXPECT_EQ(far->health, far->tempMaxHealth - 10000);
+  EXPECT_EQ(healer->health, healer->maxHealth - 100);
   EXPECT_NEAR(healer->Position().y, -4 + std::sqrt(13), 0.03);
   EXPECT_EQ(HealthLost(), 0);
 }
