@@ -14,6 +14,17 @@ if(TARGET playtest)
   add_test(NAME content COMMAND playtest check)
   # Only that a great crowd runs without a fault; no time is judged.
   add_test(NAME crowd COMMAND playtest bench --crowd 1)
+  # Only optimised code gets through 96 levels in good time.
+  if(GAME_OPTIMISATION STREQUAL "-O2" AND NOT SANITIZERS)
+    add_test(NAME campaign COMMAND playtest campaign)
+    add_test(NAME campaign/idle COMMAND playtest campaign --player idle)
+    add_test(NAME campaign/thrifty COMMAND playtest campaign --player thrifty --last-stage 2)
+    add_test(NAME campaign/veteran COMMAND playtest campaign --player veteran)
+    set_tests_properties(campaign/idle PROPERTIES PASS_REGULAR_EXPRESSION "gave up at level 1-1\n")
+    set_tests_properties(campaign/thrifty PROPERTIES PASS_REGULAR_EXPRESSION "gave up at level")
+    # The fourth column holds the stars.
+    set_tests_properties(campaign/veteran PROPERTIES FAIL_REGULAR_EXPRESSION "\n[1-6]-[0-9]+ +[0-9]+ +[0-9]+ +[012] ")
+  endif()
   file(GLOB_RECURSE scripts CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/tests tests/play/*.play)
   foreach(script ${scripts})
     add_test(NAME ${script} COMMAND playtest run ${PROJECT_SOURCE_DIR}/tests/${script})

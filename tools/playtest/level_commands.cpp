@@ -18,10 +18,6 @@ constexpr int kMostMenuMoves = 80;
 constexpr double kSecondsBetweenMoves = 0.6;
 constexpr double kMostSecondsOfIntros = 60;
 
-void TapIfInReach(Driver& driver, const Target& target) {
-  if (target.locate().point) driver.Tap(target);
-}
-
 Ref<SceneObject> AreaOfStage(int stage) {
   for (const auto& component : MainMenu::Instance()->Object().GetComponentsInChildren<Component>()) {
     const ValueView number = component->Type().fields.View(component.Get(), "stageNumber");
@@ -54,6 +50,10 @@ void Autoplay(Driver& driver, Words& words) {
 }
 
 }  // namespace
+
+void TapIfInReach(Driver& driver, const Target& target) {
+  if (target.locate().point) driver.Tap(target);
+}
 
 void MoveTowardsLevel(Driver& driver, int stage, int level) {
   const auto menus = MenuManager::Instance();

@@ -4,6 +4,8 @@
 
 namespace playtest {
 
+void TapIfInReach(Driver& driver, const Target& target);
+
 // One tap, drag or back key on the way from anywhere in the menu scene to that level.
 void MoveTowardsLevel(Driver& driver, int stage, int level);
 

@@ -6,6 +6,7 @@
 
 #include "platform/window.h"
 #include "playtest/bench.h"
+#include "playtest/campaign.h"
 #include "playtest/check.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -87,6 +88,21 @@ void AddBench(CLI::App& tool, const Options& options) {
   });
 }
 
+void AddCampaign(CLI::App& tool, const Options& options) {
+  using enum CampaignPlan::Player;
+  const std::map<std::string, CampaignPlan::Player> players{
+      {"reference", Reference}, {"idle", Idle}, {"thrifty", Thrifty}, {"veteran", Veteran}};
+  const auto plan = std::make_shared<CampaignPlan>();
+  CLI::App* mode = tool.add_subcommand("campaign", "Play on from the save to the credits");
+  const CLI::Option* player = mode->add_option("--player")->check(CLI::IsMember(players))->default_val("reference");
+  mode->add_option("--last-stage", plan->lastStage)->check(CLI::Range(1, plan->lastStage))->capture_default_str();
+  mode->add_option("--most-plays", plan->mostPlays)->capture_default_str();
+  mode->callback([=, &options] {
+    plan->player = players.at(player->as<std::string>());
+    PlayCampaign(options, *plan);
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,6 +112,7 @@ int main(int argc, char** argv) {
   AddCommonOptions(tool, options);
   AddRun(tool, options);
   AddCheck(tool, options);
+  AddCampaign(tool, options);
   AddGallery(tool, options);
   AddMonkey(tool, options);
   AddBench(tool, options);

@@ -4,8 +4,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/ui.h"
 #include "game/bosses/boss_spawner.h"
+#include "game/core/money_system.h"
 #include "game/level/enemies/base_enemy.h"
 #include "game/level/enemies/entity.h"
+#include "game/level/enemies/zombie_thrower.h"
 #include "game/level/flow/game_play_manager.h"
 #include "game/level/intro/dialog_controller.h"
 #include "game/level/intro/enemy_intro_manager.h"
@@ -40,11 +42,15 @@ constexpr float kAllyUrgency = 3;
 
 // A projectile that will land sooner than this is given up.
 constexpr float kLeastSecondsToShootDown = 0.35f;
+// A thrower that has stopped to throw counts as this near.
+constexpr float kThrowerSeconds = 0.5f;
+constexpr float kStandingSpeed = 0.05f;
 // How much sooner another threat must be due to draw the fire away.
 constexpr float kLoyaltySeconds = 0.6f;
 
 constexpr float kCrowdRadius = 1.7f;
 constexpr int kLeastCrowd = 3;
+constexpr float kMobSeconds = 3;
 
 std::optional<Vec2> PointOn(Ref<Component> control) {
   return control ? ReachOf(control->Object()).point : std::nullopt;
@@ -53,10 +59,11 @@ std::optional<Vec2> PointOn(Ref<Component> control) {
 float ReachOfGun(const BaseWeapon& gun) {
   switch (gun.damageWeaponType) {
     case DamageableWeapon::Chainsaw:
-      return 3;
+      return 4.2f;
     case DamageableWeapon::Flame_Thrower:
+      return 6;
     case DamageableWeapon::Shot_Gun:
-      return 5.5f;
+      return 7.2f;
     default:
       return INFINITY;
   }
@@ -112,7 +119,7 @@ std::optional<Vec2> ReferencePlayer::Interruption() const {
   const auto hud = GamePlayMenu::Instance();
   // The hint at the missile button leads to an offer of a strike for rubies.
   if (const auto offer = DialogMenu::Instance(); offer && offer->txtTitle->text == "CALL SUPPORT!") {
-    return PointOn(offer->btnClose);
+    return PointOn(callsSupport ? offer->btnOK : offer->btnClose);
   }
   if (const auto point = HintButton()) return point;
   const bool isStrikeFree = hud && IntroController::IsInScene() && !hud->buttonUseMissile->onClick.IsEmpty();
@@ -139,6 +146,8 @@ void ReferencePlayer::Look(Vec2 hero) {
     const float way = std::max(glm::distance(enemy->Position(), hero) - kBarricadeDistance, 0.f);
     threat->secondsToHero = way / std::max(enemy->speed / 100, 0.5f);
     if (const auto boss = enemy.As<IBoss>()) {
+      const bool isThrowing = enemy.As<ZombieThrower>() && glm::length(threat->velocity) < kStandingSpeed;
+      if (isThrowing) threat->secondsToHero = kThrowerSeconds;
       threat->isBoss = true;
       threat->secondsToHero = boss->IsMainBoss ? kBossUrgency : kAllyUrgency;
     }
@@ -166,18 +175,20 @@ void ReferencePlayer::Fight(const PlayerController& hero) {
   // It follows a target that it has found, and goes on firing at one that is gone until it has seen as much.
   const auto live = remembered.object ? threats.find(remembered.object->Id()) : threats.end();
   const Threat& target = live == threats.end() ? remembered : live->second;
+  if (CallSupport(hero)) return;
   if (!SwitchGun(hero, glm::distance(target.position, hero.Position())) && !ThrowGrenade()) Aim(hero, target);
 }
 
 bool ReferencePlayer::SwitchGun(const PlayerController& hero, float range) {
   if (!hero.activeGun || Time::Frame() < nextSwitchFrame) return false;
+  // The types are in the order of their prices, and a dearer gun is a better one.
   const auto worth = [range](const BaseWeapon& gun) {
-    return gun.CurrentAmmo() > 0 && range <= ReachOfGun(gun) ? gun.damage / gun.fireRate : 0;
+    return gun.CurrentAmmo() > 0 && range <= ReachOfGun(gun) ? static_cast<int>(gun.type) : 0;
   };
   const auto& guns = PlayerEquipmentContainer::Instance()->activeGuns;
   const auto slots = FindAll<InGameWeaponSlot>();
   std::optional<Vec2> bestSlot;
-  float best = worth(*hero.activeGun);
+  int best = worth(*hero.activeGun);
   for (std::size_t i = 0; i < std::min(guns.size(), slots.size()); ++i) {
     if (!guns[i] || worth(*guns[i]->GetComponent<BaseWeapon>()) <= best) continue;
     best = worth(*guns[i]->GetComponent<BaseWeapon>());
@@ -209,6 +220,17 @@ bool ReferencePlayer::ThrowGrenade() {
   const auto slot = thickest ? PointOn(*charged) : std::nullopt;
   if (slot) Drag(*slot, Camera::Main()->WorldToScreen(*thickest), kThrowFrames);
   return slot.has_value();
+}
+
+bool ReferencePlayer::CallSupport(const PlayerController& hero) {
+  const auto hud = GamePlayMenu::Instance();
+  if (!callsSupport || hero.Health() >= hero.maxHealth) return false;
+  if (MoneySystem::Instance().GetCurrentRubys() < hud->rubyCostUseMissileSupport) return false;
+  const auto isNear = [](const Threat& threat) { return threat.secondsToHero < kMobSeconds; };
+  if (std::ranges::count_if(threats | std::views::values, isNear) < kLeastCrowd) return false;
+  const auto button = PointOn(hud->buttonUseMissile);
+  if (button) Tap(*button);
+  return button.has_value();
 }
 
 void ReferencePlayer::Aim(const PlayerController& hero, const Threat& target) {

@@ -14,7 +14,7 @@ namespace playtest {
 
 // A fair stand-in for a person in a level: one finger, a quarter of a second to react, and an aim that wanders. It
 // shoots whatever will reach the barricade soonest, keeps the best loaded gun in hand, throws grenades at crowds and
-// taps through bubbles, cards and hints. It spends nothing, and leaves every offer and end screen alone.
+// taps through bubbles, cards and hints. It spends nothing unless told to, and leaves offers and end screens alone.
 //
 //   driver.Extension<ReferencePlayer>().mode = ReferencePlayer::Mode::Fight;
 class ReferencePlayer {
@@ -28,6 +28,8 @@ class ReferencePlayer {
   static std::optional<Vec2> HintButton();
 
   Mode mode = Mode::Off;
+  // Pays rubies for a missile strike when it is hurt and the barricade is mobbed.
+  bool callsSupport = false;
 
  private:
   struct Threat {
@@ -48,6 +50,7 @@ class ReferencePlayer {
   void Fight(const PlayerController& hero);
   bool SwitchGun(const PlayerController& hero, float range);
   bool ThrowGrenade();
+  bool CallSupport(const PlayerController& hero);
   void Aim(const PlayerController& hero, const Threat& target);
 
   // Plans a press at one point, a slide to the other and a release.

@@ -47,6 +47,7 @@ class GamePlayMenu : public SimpleMenu<GamePlayMenu> {
   Ref<Image> rubyTargetPosition;
   Ref<Button> buttonUseMissile;
   Ref<Button> buttonOnOffEnergy;
+  int rubyCostUseMissileSupport = 5;
 
  private:
   void OnCreate() override;
@@ -80,7 +81,6 @@ class GamePlayMenu : public SimpleMenu<GamePlayMenu> {
   Ref<SceneObject> energyPanel;
   Ref<ProgressPartUI> energyProgressPartsUI;
 
-  int rubyCostUseMissileSupport = 5;
   std::string titleAskForUseMissileSupport = "CALL SUPPORT!";
   std::string messageAskForUseMissileSupport = "Do you want to call Support Missle with {0} ruby?";
   std::string messageNotEnoughRuby = "Not enough ruby!";
