@@ -30,3 +30,13 @@ if(TARGET playtest)
     add_test(NAME ${script} COMMAND playtest run ${PROJECT_SOURCE_DIR}/tests/${script})
   endforeach()
 endif()
+
+add_test(NAME monkey/fresh COMMAND playtest monkey --minutes 5)
+foreach(save midway finished)
+  add_test(NAME monkey/${save} COMMAND playtest monkey --minutes 5 --from ${PROJECT_SOURCE_DIR}/tests/saves/${save}.json)
+endforeach()
+
+# The real program, on a display of its own.
+foreach(name bad_save first_fight installed killed_while_buying)
+  add_test(NAME program/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/program/${name}.sh $<TARGET_FILE:rooks-stand>)
+endforeach()

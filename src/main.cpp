@@ -8,6 +8,7 @@
 #include "engine/audio/audio.h"
 #include "engine/content/content_files.h"
 #include "engine/window_loop.h"
+#include "game/core/notice.h"
 #include "game/game.h"
 #include "platform/build_info.h"
 #include "platform/graphics.h"
@@ -45,6 +46,11 @@ void Declare(CLI::App& command, Options& options) {
     command.add_option("--scene", options.scene, "The scene to start in")->type_name("NAME");
 }
 
+Application::Options ApplicationOptions(const platform::Window& window) {
+  const glm::vec2 screen = window.ScreenSize();
+  return {.seed = std::random_device()(), .aspect = screen.x / screen.y};
+}
+
 // The window is the caller's, so that it is still there to show an error.
 void Play(const Options& options, std::optional<platform::Window>& window) {
   const platform::Settings settings =
@@ -58,10 +64,8 @@ void Play(const Options& options, std::optional<platform::Window>& window) {
   platform::SoundOutput speakers(platform::SoundOutput::Device::Default);
   window->SetIcon(platform::Image::Load(platform::BakedDirectory() / "icon.png"));
 
-  RegisterGameComponents();
   {
-    const glm::vec2 screen = window->ScreenSize();
-    Application application(device, {.seed = std::random_device()(), .aspect = screen.x / screen.y});
+    Application application(device, ApplicationOptions(*window));
     Audio::SetOutput(&speakers);
     application.Launch(options.scene);
     WindowLoop(application, *window, graphics).Run();
@@ -72,6 +76,19 @@ void Play(const Options& options, std::optional<platform::Window>& window) {
   }
 }
 
+// On a card of the game's own, unless it is the content or the drawing that is at fault.
+void ShowError(platform::Window& window, const std::string& message) try {
+  platform::Preferences preferences;
+  platform::Clock clock;
+  Device device{preferences, clock};
+  platform::Graphics graphics(window);
+  Application application(device, ApplicationOptions(window));
+  NoticeCard::Show(message)->onClosed = [&application] { application.Quit(); };
+  WindowLoop(application, window, graphics).Run();
+} catch (const std::exception&) {
+  window.ShowMessage(message);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +96,7 @@ int main(int argc, char** argv) {
   CLI::App command(fmt::format("{}: hold the barricade against the horde.", kTitle), kProgram);
   Declare(command, options);
   std::optional<platform::Window> window;
+  RegisterGameComponents();
   try {
     command.parse(argc, argv);
     Play(options, window);
@@ -87,7 +105,7 @@ int main(int argc, char** argv) {
     return command.exit(request);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", kProgram, error.what());
-    if (window) window->ShowMessage(error.what());
+    if (window) ShowError(*window, error.what());
     return EXIT_FAILURE;
   }
 }

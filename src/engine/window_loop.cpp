@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "engine/application.h"
-#include "engine/core/log.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/scene/find.h"
@@ -35,7 +34,6 @@ void WindowLoop::Run() {
     window.SetTextInput(std::ranges::any_of(FindAll<TextInput>(), &TextInput::IsFocused));
     drawer.Draw();
     graphics.Present();
-    ShowSaveMessages();
   }
 }
 
@@ -61,12 +59,4 @@ void WindowLoop::StepToNow() {
   } while (nextStep < overdue && ++steps < kMaxStepsAFrame && !application.WantsToQuit());
   // Time beyond the limit is dropped, so the game slows down rather than lurches.
   nextStep = std::max(nextStep, overdue);
-}
-
-void WindowLoop::ShowSaveMessages() {
-  for (const std::string& message : application.device.preferences.TakeMessages()) {
-    Log::Warning("{}", message);
-    Input::ReleaseAll();
-    window.ShowMessage(message);
-  }
 }

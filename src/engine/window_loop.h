@@ -23,7 +23,6 @@ class WindowLoop {
  private:
   void Handle(const platform::InputEvent& event);
   void StepToNow();
-  void ShowSaveMessages();
 
   Application& application;
   platform::Window& window;

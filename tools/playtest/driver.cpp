@@ -71,14 +71,16 @@ void Driver::Quit() {
   ThrowIfFaulted();
 }
 
+void Driver::Store(const std::string& key, const platform::PreferenceValue& value) {
+  if (const int* number = std::get_if<int>(&value)) preferences->SetInt(key, *number);
+  if (const double* number = std::get_if<double>(&value)) preferences->SetFloat(key, *number);
+  if (const std::string* text = std::get_if<std::string>(&value)) preferences->SetString(key, *text);
+}
+
 void Driver::CopySave(const std::filesystem::path& file) {
   const auto save = platform::ParsePreferences(platform::ReadFile(file).value_or(""));
   if (!save) throw Failure(fmt::format("{} is not a save", file.string()));
-  for (const auto& [key, value] : save->values) {
-    if (const int* number = std::get_if<int>(&value)) preferences->SetInt(key, *number);
-    if (const double* number = std::get_if<double>(&value)) preferences->SetFloat(key, *number);
-    if (const std::string* text = std::get_if<std::string>(&value)) preferences->SetString(key, *text);
-  }
+  for (const auto& [key, value] : save->values) Store(key, value);
 }
 
 void Driver::SetAdMode(platform::HouseAds::Mode mode) {

@@ -81,6 +81,7 @@ class Driver {
   void Shot(const std::filesystem::path& file);
 
   platform::Preferences& Preferences() { return *preferences; }
+  void Store(const std::string& key, const platform::PreferenceValue& value);
   // Stores every value of that prefs.json, which is left as it is.
   void CopySave(const std::filesystem::path& file);
   platform::Clock& Clock() { return clock; }

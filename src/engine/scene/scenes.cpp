@@ -69,6 +69,7 @@ void SwitchIfRequested() {
   state->heldBack.clear();
   state->active = name;
   ++state->loadCount;
+  Log::Info("Scene {}", name);
   world.InstantiateChildren(Prototype(name));
   Guarded("the loaded notice", [&] { state->loaded(name); });
   world.RunDestructions();

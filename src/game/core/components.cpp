@@ -8,6 +8,7 @@
 #include "game/core/effects/self_despawning.h"
 #include "game/core/finder.h"
 #include "game/core/localization.h"
+#include "game/core/notice.h"
 #include "game/core/pool/object_pool.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/core/remote/remote_server.h"
@@ -19,6 +20,7 @@
 
 void RegisterCoreComponents() {
   RegisterComponents<Finder, ObjectPool, SpawnerManager, SoundManager, LocalizedTextItem>();
+  RegisterComponents<NoticeCard, SaveReporter>();
   RegisterComponents<RemoteSettingsConfig, RemoteSettingsManager, RemoteServerSelf>();
   RegisterComponents<LoadingController, LoadingMenu, SplashController, MenuSceneManager, MainMenuIntentHandler>();
   RegisterComponents<CameraShake, CameraAspectFix, KTCameraAspectFix, CameraDragMover, CanvasUIEvents>();

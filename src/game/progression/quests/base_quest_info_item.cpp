@@ -29,7 +29,7 @@ QuestTargetData ReadTarget(const Json& json) {
 // A fresh record when the text is none.
 QuestItemSaveData ReadRecord(const std::string& text) {
   try {
-    return Json::parse(text).get<QuestItemSaveData>();
+    return MyJsonHelper::ParseUntrusted(text).get<QuestItemSaveData>();
   } catch (const Json::exception&) {
     return {};
   }

@@ -1,0 +1,91 @@
+# Sourced by the tests of the real program, whose first argument is the program. It gives them a display, a folder and
+# a mouse. The machine may be any speed, so nothing sleeps and hopes: `await` polls for what should happen.
+
+set -euo pipefail
+
+program=$(realpath "$1")
+folder=$(mktemp -d)
+save=$folder/rooks-stand/prefs.json
+log=$folder/log
+width=640
+height=360
+patience=${PATIENCE:-300}
+# The ids of the game and of any other processes in the background.
+game=
+helpers=
+
+export XDG_DATA_HOME=$folder XDG_CONFIG_HOME=$folder SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy
+# Several of these run at once, and a small picture gains nothing from the software driver's threads.
+export LP_NUM_THREADS=0
+
+clean_up() {
+  kill -KILL $game $helpers 2>/dev/null || true
+  kill "$server"
+  wait 2>/dev/null
+  rm -rf "$folder"
+}
+
+fail() {
+  echo "FAILED: $*"
+  tail -n 30 "$log"
+  exit 1
+}
+
+# await DESCRIPTION COMMAND...: runs the command until it succeeds.
+await() {
+  local description=$1 deadline=$((SECONDS + patience))
+  shift
+  until "$@"; do
+    [ -z "$game" ] || kill -0 "$game" 2>/dev/null || "$@" || fail "the game ended before $description"
+    [ $SECONDS -lt $deadline ] || fail "gave up waiting until $description"
+    sleep 0.1
+  done
+}
+
+# Arguments go before the program, to run it.
+launch() {
+  : >"$log"
+  "$@" "$program" --size ${width}x$height >>"$log" 2>&1 &
+  game=$!
+}
+
+logged() { grep -qF -- "$1" "$log"; }
+
+# Asks the game to close, as a window manager or the desktop's log-out would.
+close() {
+  kill -TERM "$game"
+  wait "$game" || fail "the game ended with status $?"
+  game=
+  ! logged "[critical]" || fail "the game had a fault"
+}
+
+kill_dead() {
+  kill -KILL "$game"
+  wait "$game" 2>/dev/null || true
+  game=
+}
+
+# A save that opens on the map, with no hints to come and gold to spend.
+start_from_map() {
+  rm -rf "$(dirname "$save")"
+  mkdir "$(dirname "$save")"
+  echo '{"int": {"IS_PASS_INTRO": 1, "TUT_CHAIN_INDEX": 9, "IS_FIRST_TIME_OPEN_STAGE_1": 1, "GOLD_KEY": 100000}}' >"$save"
+}
+
+# Points run over 1920 x 1080, as in play scripts.
+point() { xdotool mousemove $(($1 * width / 1920)) $(($2 * height / 1080)); }
+tap() { point "$1" "$2" && xdotool click 1; }
+
+# Whether the save is there and the jq condition holds for it.
+saved() { jq --exit-status "$1" "$save" >/dev/null 2>&1; }
+
+# Whether the screen holds as many colours as only the game's art does.
+shows_picture() { [ "$(xwd -root -silent | od -An -tx4 -w4 | sort -u | wc -l)" -gt 3000 ]; }
+
+touch "$log"
+Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp -noreset 3>"$folder/display" 2>>"$log" &
+server=$!
+trap clean_up EXIT
+await "the display is ready" test -s "$folder/display"
+DISPLAY=:$(cat "$folder/display")
+export DISPLAY
