@@ -27,8 +27,8 @@ await "the field shows" shows_picture
 patience=600 await "the intro is won" fight_until_won
 close
 
-saved '.string.STAGE_DATA | fromjson | .stageData[0].levelData[0].score > 0' || fail "no zombie's death was saved"
-saved '.int.GOLD_KEY > 0' || fail "no winnings were saved"
+# The intro's prize and its three stars come to this; the rest is what dead zombies dropped.
+saved '.int.GOLD_KEY > PRIZE' || fail "no zombie's gold was saved"
 peak=$(sound_stat "Maximum amplitude")
 holds "$peak > 0.3" || fail "no shot was heard: the peak is $peak"
-holds "$peak < 1" || fail "the sound clips"
+holds "$peak < 0.99" || fail "the sound clips"

@@ -1,5 +1,6 @@
 #include "game/core/money_system.h"
 #include "game/core/player_prefs_manager.h"
+#include "game/level/flow/game_play_manager.h"
 #include "game/player/missile_support_controller.h"
 #include "game/ui/framework/dialog_menu.h"
 #include "game/ui/hud/game_play_menu.h"
@@ -22,7 +23,8 @@ void GamePlayMenu::SetMissileButton(bool enable) {
 }
 
 void GamePlayMenu::OnClickButtonUseMissile() {
-  if (!PlayerPrefsManager::IsCanUseMissileSupport()) return;
+  const Ref<GamePlayManager> level = FindFirst<GamePlayManager>();
+  if (!PlayerPrefsManager::IsCanUseMissileSupport() || (level && level->HasEnded())) return;
   if (!PlayerPrefsManager::IsFirstTimeUseMissileSupport()) return BuyStrikeOrOfferBank();
   Ask(DialogBuilder()
           .SetTitle(titleAskForUseMissileSupport)
