@@ -69,7 +69,8 @@ class Window {
   void SetTextInput(bool on);
   void SetIcon(const Image& icon);
 
-  // Blocks until the player closes the box. Does nothing offscreen, or on a desktop with neither zenity nor X11's fonts.
+  // Blocks until the player closes the box. Does nothing offscreen, or on a desktop with neither zenity nor X11's
+  // fonts.
   void ShowMessage(const std::string& message);
 
   SDL_Window* Handle() const { return handle; }

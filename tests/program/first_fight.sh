@@ -28,7 +28,7 @@ patience=600 await "the intro is won" fight_until_won
 close
 
 # The intro's prize and its three stars come to this; the rest is what dead zombies dropped.
-saved '.int.GOLD_KEY > PRIZE' || fail "no zombie's gold was saved"
+saved '.int.GOLD_KEY > 2600' || fail "no zombie's gold was saved"
 peak=$(sound_stat "Maximum amplitude")
 holds "$peak > 0.3" || fail "no shot was heard: the peak is $peak"
 holds "$peak < 0.99" || fail "the sound clips"

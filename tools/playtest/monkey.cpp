@@ -89,9 +89,9 @@ void Monkey::Act() {
   };
   static constexpr Choice kChoices[] = {
       {&Monkey::TapControl, 600, 70}, {&Monkey::TapBlindly, 120, 200}, {&Monkey::TapTwoControls, 40, 20},
-      {&Monkey::Drag, 60, 250},        {&Monkey::TurnWheel, 10, 5},     {&Monkey::PressBack, 60, 15},
-      {&Monkey::Idle, 40, 60},         {&Monkey::Fight, 10, 250},       {&Monkey::HeadForLevel, 30, 0},
-      {&Monkey::Minimise, 5, 5},       {&Monkey::ChangeAds, 15, 10},    {&Monkey::MoveClock, 8, 4},
+      {&Monkey::Drag, 60, 250},       {&Monkey::TurnWheel, 10, 5},     {&Monkey::PressBack, 60, 15},
+      {&Monkey::Idle, 40, 60},        {&Monkey::Fight, 10, 250},       {&Monkey::HeadForLevel, 30, 0},
+      {&Monkey::Minimise, 5, 5},      {&Monkey::ChangeAds, 15, 10},    {&Monkey::MoveClock, 8, 4},
       {&Monkey::Restart, 1, 4}};
   const auto weight = IsFighting() ? &Choice::weightInFight : &Choice::weightInMenus;
   int total = 0;
