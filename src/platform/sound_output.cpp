@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -13,27 +15,34 @@ void Feed(void* mixer, Uint8* stream, int bytes) {
   static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
 
+// The device's id, or 0 if there is none.
+SDL_AudioDeviceID StartFeeding(Mixer& mixer) {
+  const SDL_AudioSpec format{.freq = kSampleRate,
+                             .format = AUDIO_F32SYS,
+                             .channels = 2,
+                             .samples = kBufferFrames,
+                             .callback = Feed,
+                             .userdata = &mixer};
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
+  if (id != 0) SDL_PauseAudioDevice(id, /*pause_on=*/0);
+  return id;
+}
+
 }  // namespace
 
 SoundOutput::SoundOutput(Device device) {
   if (device == Device::Null) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    const SDL_AudioSpec format{.freq = kSampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 2,
-                               .samples = kBufferFrames,
-                               .callback = Feed,
-                               .userdata = &mixer};
-    deviceId = SDL_OpenAudioDevice(nullptr, /*iscapture=*/0, &format, nullptr, /*allowed_changes=*/0);
-    if (!IsOpen()) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceId = StartFeeding(mixer);
+    isOpen = deviceId != 0;
+    if (!isOpen) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
-  if (!IsOpen()) spdlog::info("There is no sound device, so the game is silent.");
-  SetSuspended(false);
+  if (!isOpen) spdlog::info("There is no sound device, so the game is silent.");
 }
 
 SoundOutput::~SoundOutput() {
   if (!IsOpen()) return;
-  SDL_CloseAudioDevice(deviceId);
+  SetSuspended(true);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -41,8 +50,10 @@ VoiceId SoundOutput::Play(const Sound& sound, const VoiceOptions& options) {
   return IsOpen() ? mixer.Play(sound, options) : VoiceId::None;
 }
 
+// The device is closed rather than paused, since a paused one keeps a thread awake to feed it silence.
 void SoundOutput::SetSuspended(bool suspended) {
-  if (IsOpen()) SDL_PauseAudioDevice(deviceId, suspended);
+  if (suspended && deviceId != 0) SDL_CloseAudioDevice(std::exchange(deviceId, 0));
+  if (!suspended && isOpen && deviceId == 0) deviceId = StartFeeding(mixer);
 }
 
 }  // namespace platform

@@ -15,7 +15,7 @@ class SoundOutput {
   explicit SoundOutput(Device device);
   ~SoundOutput();
 
-  bool IsOpen() const { return deviceId != 0; }
+  bool IsOpen() const { return isOpen; }
 
   // Starts a voice, which Voices() can then change. The null device answers VoiceId::None.
   VoiceId Play(const Sound& sound, const VoiceOptions& options = {});
@@ -26,7 +26,9 @@ class SoundOutput {
 
  private:
   Mixer mixer;
+  // 0 while it is suspended.
   uint32_t deviceId = 0;
+  bool isOpen = false;
 };
 
 }  // namespace platform
