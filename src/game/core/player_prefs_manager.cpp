@@ -23,10 +23,15 @@ void SetVolume(std::string_view key, float volume, std::string_view name) {
   Log::Error("{} Volume out of range", name);
 }
 
+// A damaged save may hold any number, so these keep theirs to a range in which the game's sums cannot overflow.
+float GetVolume(std::string_view key) { return std::clamp(Store().GetFloat(key, 1), 0.f, 1.f); }
+int GetBalance(std::string_view key) { return std::max(GetInt(key), 0); }
+int GetOrdinal(std::string_view key) { return std::clamp(GetInt(key), 0, 9999); }
+
 int SaturatingSum(int a, int b) { return TruncateToInt(static_cast<double>(a) + b); }
 
 int AddToBalance(std::string_view key, int amounts) {
-  const int balance = std::max(0, SaturatingSum(GetInt(key), amounts));
+  const int balance = std::max(0, SaturatingSum(GetBalance(key), amounts));
   SetInt(key, balance);
   return balance;
 }
@@ -68,20 +73,20 @@ void SetBool(std::string_view key, bool status) { SetInt(key, status); }
 std::string GetQuestJsonData(std::string_view key, std::string_view defaultData) { return GetString(key, defaultData); }
 void SaveQuestJsonData(std::string_view key, std::string_view data) { SetString(key, data); }
 
-float GetMusicVolume() { return Store().GetFloat("music_volume", 1); }
+float GetMusicVolume() { return GetVolume("music_volume"); }
 void SetMusicVolume(float volume) { SetVolume("music_volume", volume, "Music"); }
-float GetSoundVolume() { return Store().GetFloat("sound_volume", 1); }
+float GetSoundVolume() { return GetVolume("sound_volume"); }
 void SetSoundVolume(float volume) { SetVolume("sound_volume", volume, "Sound"); }
 
-int GetSelectedStage() { return GetInt("selected_stage"); }
+int GetSelectedStage() { return GetOrdinal("selected_stage"); }
 void SetSelectedStage(int value) {
   SetInt("selected_stage", std::clamp(value, 0, GameConfig::Instance().maxStageAvailable));
 }
-int GetSelectedLevel() { return GetInt("selected_level"); }
+int GetSelectedLevel() { return GetOrdinal("selected_level"); }
 void SetSelectedLevel(int value) { SetInt("selected_level", value); }
-int GetCompletedStage() { return GetInt("completed_stage"); }
+int GetCompletedStage() { return GetOrdinal("completed_stage"); }
 void SetCompletedStage(int value) { SetInt("completed_stage", value); }
-int GetCompletedLevel() { return GetInt("completed_level"); }
+int GetCompletedLevel() { return GetOrdinal("completed_level"); }
 void SetCompletedLevel(int value) { SetInt("completed_level", value); }
 bool IsPassIntro() { return GetBool("IS_PASS_INTRO"); }
 void SetIsPassIntro(bool enable) { SetBool("IS_PASS_INTRO", enable); }
@@ -109,11 +114,11 @@ void SaveTotalZombiesKillded(float value) { SetFloat("TOTAL_KILLED_ZOMBIES_SAVE_
 int GetPlayerExp() { return GetInt("PLAYER_EXP"); }
 void AddPlayerExp(int exp) { SetInt("PLAYER_EXP", SaturatingSum(GetPlayerExp(), exp)); }
 
-int GetGolds() { return GetInt("GOLD_KEY"); }
+int GetGolds() { return GetBalance("GOLD_KEY"); }
 void AddGolds(int amounts) {
   EventManager::Instance().TriggerEvent(OnGoldChange{amounts, AddToBalance("GOLD_KEY", amounts)});
 }
-int GetRubys() { return GetInt("RUBY_KEY"); }
+int GetRubys() { return GetBalance("RUBY_KEY"); }
 void AddRubys(int amounts) {
   EventManager::Instance().TriggerEvent(OnRubyChange{amounts, AddToBalance("RUBY_KEY", amounts)});
 }

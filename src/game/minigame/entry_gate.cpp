@@ -37,7 +37,7 @@ std::string EntryGate::CoolDownText() const {
 
 void EntryGate::Enter() const {
   if (std::exchange(*enteredFrom, Scenes::LoadCount()) == Scenes::LoadCount()) return;
-  PlayerPrefsManager::SetInt(kEntriesKey, PlayerPrefsManager::GetInt(kEntriesKey) + 1);
+  PlayerPrefsManager::SetInt(kEntriesKey, TruncateToInt(PlayerPrefsManager::GetInt(kEntriesKey) + 1.0));
   if (FreeTurn() > 0) SetFreeTurn(FreeTurn() - 1);
   SceneLoader::Load("MiniGame");
 }

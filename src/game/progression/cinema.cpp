@@ -35,7 +35,7 @@ void Show() {
   const auto ads = AdManager::Instance();
   if (!ads) return;
   NotificationMenu::Show("LOADING");
-  PlayerPrefsManager::SetInt(TodaysKey(), PlayerPrefsManager::GetInt(TodaysKey()) + 1);
+  PlayerPrefsManager::SetInt(TodaysKey(), TruncateToInt(PlayerPrefsManager::GetInt(TodaysKey()) + 1.0));
   PlayerPrefsManager::SetFloat(kLastViewKey, TimeUtilities::GetTotalSeconds2017());
   OneTracker::Instance()->TriggerEvent(FireBaseEvent::EVENT_OPEN_CINEMA);
   NotificationMenu::Hide();

@@ -40,7 +40,7 @@ void DailyBonus::ClaimDailyBonus(ZxCoin reward) {
   PayWhatIsOwed();
   PlayerPrefsManager::SetInt(kOwedGoldKey, reward.gold);
   PlayerPrefsManager::SetInt(kOwedRubyKey, reward.ruby);
-  PlayerPrefsManager::SetInt(kClaimCountKey, ClaimCount() + 1);
+  PlayerPrefsManager::SetInt(kClaimCountKey, TruncateToInt(ClaimCount() + 1.0));
   PlayerPrefsManager::SetString(kClaimDayKey, TimeUtilities::GetDateStamp());
 }
 

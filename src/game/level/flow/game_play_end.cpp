@@ -169,7 +169,7 @@ void GamePlayManager::RecordWin() {
   LevelManager::SaveLevelCompleted();
   ReportExperience(score);
   ReportProgress();
-  PlayerPrefsManager::SetInt(kVictoryCountKey, PlayerPrefsManager::GetInt(kVictoryCountKey, 0) + 1);
+  PlayerPrefsManager::SetInt(kVictoryCountKey, TruncateToInt(PlayerPrefsManager::GetInt(kVictoryCountKey, 0) + 1.0));
 }
 
 Routine GamePlayManager::Celebrate() {

@@ -15,7 +15,7 @@ void ExitLevel(const Intent& intent, bool isAdDue) {
 }
 
 bool CountFinishedLevel() {
-  const int count = PlayerPrefsManager::GetInt("finish_level") + 1;
+  const int count = TruncateToInt(PlayerPrefsManager::GetInt("finish_level") + 1.0);
   PlayerPrefsManager::SetInt("finish_level", count);
   const int interval = RemoteSettingsConfig::Values().FinishLevelAdsInterval;
   return interval != 0 && count % interval == 0;

@@ -19,7 +19,8 @@ namespace {
 constexpr char kFreeReviveStampKey[] = "revive_ads_last_time";
 
 bool IsFreeReviveOnOffer() {
-  const int waited = TimeUtilities::GetTotalSeconds2017() - PlayerPrefsManager::GetInt(kFreeReviveStampKey);
+  const double stamp = PlayerPrefsManager::GetInt(kFreeReviveStampKey);
+  const double waited = TimeUtilities::GetTotalSeconds2017() - stamp;
   return waited > RemoteSettingsConfig::Values().ReviveAdsDelayTime &&
          ZXAds::AdsController::IsAdsLoaded(ZXAds::AdPlacement::Revive);
 }
