@@ -29,7 +29,7 @@ Ref<SceneObject> AreaOfStage(int stage) {
 // Drags the map instead while the stage lies off the screen.
 void OpenStage(Driver& driver, int stage) {
   const auto area = AreaOfStage(stage);
-  if (ReachOf(*area).point) return driver.Tap(Target::Of(area));
+  if (ReachOf(*area).point) return TapIfInReach(driver, Target::Of(area));
   const Vec2 middle = Screen::Size() / 2.f;
   driver.Press(Target::At(middle));
   driver.Move(Target::At(middle - glm::clamp(Ui::ScreenRect(*area).Center() - middle, -middle / 2.f, middle / 2.f)));
@@ -52,7 +52,13 @@ void Autoplay(Driver& driver, Words& words) {
 }  // namespace
 
 void TapIfInReach(Driver& driver, const Target& target) {
-  if (target.locate().point) driver.Tap(target);
+  const Reach first = target.locate();
+  // One that slides out of reach before the finger comes down is simply missed.
+  const auto locate = [&] {
+    const Reach now = target.locate();
+    return now.point ? now : first;
+  };
+  if (first.point) driver.Tap({target.name, locate});
 }
 
 void MoveTowardsLevel(Driver& driver, int stage, int level) {

@@ -19,7 +19,7 @@ void Upgrader::Describe(Fields& fields) {
   fields.Optional("maxLevel", maxLevel);
 }
 
-int Upgrader::CurrentLevel() const { return std::max(PlayerPrefsManager::GetInt(Keys().levelKey), 0); }
+int Upgrader::CurrentLevel() const { return std::clamp(PlayerPrefsManager::GetInt(Keys().levelKey), 0, maxLevel); }
 
 bool Upgrader::IsUnlock() const { return PlayerPrefsManager::GetInt(Keys().unlocKey) == 1; }
 
@@ -34,7 +34,7 @@ void Upgrader::Upgrade() {
 
 float Upgrader::GetUpgradeValueByRate(float baseValue, float rate, int level) {
   float value = baseValue;
-  // A damaged save may hold any level, so this stops as soon as the value has settled.
+  // Stops as soon as the value has settled, however high the level.
   for (int step = 0; step < level && value * (1 + rate) != value; ++step) value *= 1 + rate;
   return value;
 }
