@@ -113,7 +113,7 @@ void DailyBonusMenu::Init() {
 
   // The offer takes every other opening until the poll finds it taken.
   const int openings = PlayerPrefsManager::GetInt(kOpeningsKey);
-  PlayerPrefsManager::SetInt(kOpeningsKey, openings + 1);
+  PlayerPrefsManager::SetInt(kOpeningsKey, TruncateToInt(openings + 1.0));
   ShowSidePanel(openings % 2 == 0 ? ftpPanel : VideoOrMiniGamePanel());
   StartRoutine(Poll());
 }

@@ -40,8 +40,9 @@ TEST_F(Upgraders, ADamagedLevelIsHarmless) {
   SetInt("M4A1_LEVEL", -3);
   EXPECT_EQ(gun->GetCurrentInfor()->level, 0);
   SetInt("M4A1_LEVEL", INT_MAX);
-  EXPECT_EQ(gun->GetCurrentInfor()->cost.gold, INT_MAX);
-  EXPECT_EQ(gun->GetCurrentInfor()->ammoInClip, INT_MAX);
+  EXPECT_EQ(gun->GetCurrentInfor()->level, 6);
+  EXPECT_EQ(gun->GetInfor(INT_MAX)->cost.gold, INT_MAX);
+  EXPECT_EQ(gun->GetInfor(INT_MAX)->ammoInClip, INT_MAX);
   EXPECT_FALSE(gun->CanUpgrade());
 }
 
