@@ -31,8 +31,9 @@ void OpenStage(Driver& driver, int stage) {
   const auto area = AreaOfStage(stage);
   if (ReachOf(*area).point) return TapIfInReach(driver, Target::Of(area));
   const Vec2 middle = Screen::Size() / 2.f;
+  const Vec2 goal = middle - glm::clamp(Ui::ScreenRect(*area).Center() - middle, -middle / 2.f, middle / 2.f);
   driver.Press(Target::At(middle));
-  driver.Move(Target::At(middle - glm::clamp(Ui::ScreenRect(*area).Center() - middle, -middle / 2.f, middle / 2.f)));
+  driver.Move(Target::At(goal));
   driver.Wait(0.2);
   driver.Release();
 }

@@ -70,8 +70,8 @@ void Monkey::Play(double minutes) {
     if (std::exchange(needsLaunch, false) || driver.App().WantsToQuit()) driver.Launch();
     try {
       Act();
-    } catch (const Failure& failure) {
-      Report(failure.what());
+    } catch (const std::exception& fault) {
+      Report(fault.what());
       needsLaunch = true;
     }
   }
