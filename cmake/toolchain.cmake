@@ -16,6 +16,10 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 add_compile_options(-g1 -Wall -Wextra -Wno-deprecated-declarations -Werror -Wno-missing-field-initializers)
 
+# Upgrading a package gives its headers older times than the build's, which would leave the precompiled header refused
+# but never remade.
+add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+
 if(SANITIZERS)
   set(SANITIZER_FLAGS -fsanitize=${SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
 endif()
