@@ -27,6 +27,7 @@ class Collider : public Component {
  private:
   friend class BroadPhase;
 
+  void OnCreate() override { Object().WatchMoves(*this); }
   void OnEnable() override { OnMoved(); }
   void OnDisable() override;
 

@@ -64,8 +64,13 @@ void Component::CallLater(std::string_view method, float seconds) {
   Scheduler::Current().CallLater(*this, method, seconds);
 }
 
-void Component::CancelCalls(std::string_view method) { Scheduler::Current().CancelCalls(*this, method); }
+void Component::CancelCalls(std::string_view method) {
+  if (pendingCalls.empty()) return;
+  const auto* callable = type->fields.FindMethod(method);
+  std::erase_if(pendingCalls, [&](const auto& call) { return method.empty() || call.second == callable; });
+}
 
 bool Component::HasPendingCall(std::string_view method) const {
-  return Scheduler::Current().HasPendingCall(*this, method);
+  const auto* callable = type->fields.FindMethod(method);
+  return std::ranges::any_of(pendingCalls, [&](const auto& call) { return method.empty() || call.second == callable; });
 }

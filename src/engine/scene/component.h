@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -112,7 +113,8 @@ class Component : public Referent {
   virtual void Update() { updates = false; }
   // Once for every Time::kStep of scaled time.
   virtual void FixedUpdate() { fixedUpdates = false; }
-  // The object or an ancestor has moved or changed layer. Told once, until the placement is next read.
+  // The object or an ancestor has moved or changed layer. Told once, until the placement is next read, and only after
+  // SceneObject::WatchMoves.
   virtual void OnMoved() {}
 
   // Brings the hooks in line with the object's activity and `enabled`.
@@ -124,11 +126,11 @@ class Component : public Referent {
   std::size_t indexSlot = 0;
   unsigned routineEpoch = 0;
   unsigned enableEpoch = 0;
-  int pendingCalls = 0;
   bool enabled = true;
   bool running = false;
   bool created = false;
   bool started = false;
   bool updates = true;
   bool fixedUpdates = true;
+  std::map<long, const Fields::Callable*> pendingCalls;
 };

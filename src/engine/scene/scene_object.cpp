@@ -30,7 +30,7 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<SceneObject> parent) 
 
 void SceneObject::SetLayer(Layer newLayer) {
   layer = newLayer;
-  for (const auto& component : components) component->OnMoved();
+  for (Component* watcher : watchers) watcher->OnMoved();
 }
 
 void SceneObject::SetActive(bool activate) {
@@ -135,7 +135,7 @@ std::string SceneObject::Path() const { return Parent() ? parent->Path() + "/" +
 void SceneObject::MarkMoved() {
   if (moved) return;
   moved = true;
-  for (const auto& component : components) component->OnMoved();
+  for (Component* watcher : watchers) watcher->OnMoved();
   for (const auto& child : children) child->MarkMoved();
 }
 

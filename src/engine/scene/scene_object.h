@@ -89,6 +89,8 @@ class SceneObject final : public Referent {
   void SetLocalRotation(float degrees) { Move(rotation, degrees); }
   void SetLocalScale(Vec2 value) { Move(scale, value); }
   void SetLocalScale(float value) { SetLocalScale(Vec2(value)); }
+  // From now on the component, which must be one of its own, hears OnMoved.
+  void WatchMoves(Component& watcher) { watchers.push_back(&watcher); }
   const Pose& GetPose() const { return pose; }
   void SetPose(const Pose& value) { Move(pose, value); }
 
@@ -197,6 +199,7 @@ class SceneObject final : public Referent {
   ChildList::iterator placeInParent;
   ChildList children;
   std::vector<std::unique_ptr<Component>> components;
+  std::vector<Component*> watchers;
 
   Vec2 position{};
   float rotation = 0;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/per_run.h"
+#include "engine/core/prefetch.h"
 #include "engine/time/time.h"
 
 World& World::Current() {
@@ -165,13 +166,20 @@ void World::RunStarts() {
 // What is enabled during the walk waits for the next one.
 void World::RunEach(std::vector<Enabled>& list, void (Component::*hook)(), bool Component::* isWanted) {
   constexpr std::size_t kLookAhead = 8;
-  for (std::size_t i = 0, count = list.size(); i < count; ++i) {
-    // A great crowd outgrows the processor's cache.
-    if (i + kLookAhead < count) __builtin_prefetch(list[i + kLookAhead].component.Get());
+  const std::size_t count = list.size();
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    // A great crowd outgrows the processor's cache: first the component is fetched, and then its object.
+    if (i + kLookAhead < count) {
+      Prefetch(list[i + kLookAhead].component.Get());
+      if (const Component* soon = list[i + kLookAhead / 2].component.Get()) Prefetch(soon->object);
+    }
     Component* component = list[i].Get();
-    if (component && component->started) component->RunHook(hook);
+    if (!component) continue;
+    if (component->started) component->RunHook(hook);
+    if (component->*isWanted) list[kept++] = list[i];
   }
-  std::erase_if(list, [&](const Enabled& entry) { return !entry.Get() || !(entry.Get()->*isWanted); });
+  list.erase(list.begin() + kept, list.begin() + count);
 }
 
 void World::RunUpdates() {

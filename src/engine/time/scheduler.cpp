@@ -71,7 +71,9 @@ void Scheduler::Resume(RunningRoutine& routine) {
 void Scheduler::ResumeThose(bool (*isDue)(const RunningRoutine&)) {
   for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
     RunningRoutine& routine = *routines[i];
-    if (isDue(routine) && IsAlive(routine)) Resume(routine);
+    if (!isDue(routine)) continue;
+    routine.stopped = !IsAlive(routine);
+    if (!routine.stopped) Resume(routine);
   }
 }
 
@@ -83,11 +85,12 @@ void Scheduler::RunDue() {
   });
 
   for (std::size_t i = 0; i < calls.size(); ++i) {
-    if (!calls[i].owner || calls[i].frame == Time::Frame() || !Time::HasReached(calls[i].time)) continue;
+    if (calls[i].frame == Time::Frame() || !Time::HasReached(calls[i].time) || !calls[i].owner) continue;
     Component& owner = *std::exchange(calls[i].owner, nullptr);
-    --owner.pendingCalls;
+    const auto pending = owner.pendingCalls.extract(calls[i].ticket);
+    if (!pending) continue;
     try {
-      (*calls[i].method)(owner, {});
+      (*pending.mapped())(owner, {});
     } catch (const std::exception& exception) {
       Log::Fault("a delayed call of " + owner.Description(), exception);
     }
@@ -99,30 +102,14 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::FreeEnded() {
-  std::erase_if(routines, [](const auto& routine) { return !IsAlive(*routine); });
+  // One that its owner has dropped is found when it falls due, which spares a look at every owner in every frame.
+  std::erase_if(routines, [](const auto& routine) { return routine->stopped || !routine->owner; });
   std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
-}
-
-bool Scheduler::DelayedCall::Matches(const Component& component, std::string_view name) const {
-  return owner.HandleKey() == component.HandleKey() &&
-         (name.empty() || method == component.Type().fields.FindMethod(name));
 }
 
 void Scheduler::CallLater(Component& owner, std::string_view method, float seconds) {
   const auto* callable = owner.Type().fields.FindMethod(method);
   if (!callable) throw std::logic_error(fmt::format("{} declares no method '{}'", owner.Type().name, method));
-  ++owner.pendingCalls;
-  calls.push_back({owner, callable, Time::Now() + seconds, Time::Frame()});
-}
-
-void Scheduler::CancelCalls(Component& owner, std::string_view method) {
-  for (auto call = calls.begin(); call != calls.end() && owner.pendingCalls > 0; ++call) {
-    if (!call->Matches(owner, method)) continue;
-    call->owner = nullptr;
-    --owner.pendingCalls;
-  }
-}
-
-bool Scheduler::HasPendingCall(const Component& owner, std::string_view method) const {
-  return std::ranges::any_of(calls, [&](const DelayedCall& call) { return call.Matches(owner, method); });
+  owner.pendingCalls[++lastTicket] = callable;
+  calls.push_back({owner, lastTicket, Time::Now() + seconds, Time::Frame()});
 }

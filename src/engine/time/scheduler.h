@@ -15,8 +15,6 @@ class Scheduler {
   static bool IsAlive(const RunningRoutine& routine);
 
   void CallLater(Component& owner, std::string_view method, float seconds);
-  void CancelCalls(Component& owner, std::string_view method);
-  bool HasPendingCall(const Component& owner, std::string_view method) const;
 
   // The phases of a frame.
   void RunDue();
@@ -25,13 +23,12 @@ class Scheduler {
 
  private:
   struct DelayedCall {
-    // Empty once made or cancelled.
+    // Empty once due.
     Ref<Component> owner;
-    const Fields::Callable* method;
+    // Its key among the owner's pending calls, from which cancelling removes it.
+    long ticket;
     double time;
     long frame;
-
-    bool Matches(const Component& component, std::string_view name) const;
   };
 
   static void Resume(RunningRoutine& routine);
@@ -39,4 +36,5 @@ class Scheduler {
 
   std::vector<std::shared_ptr<RunningRoutine>> routines;
   std::vector<DelayedCall> calls;
+  long lastTicket = 0;
 };
