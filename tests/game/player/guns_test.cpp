@@ -1,5 +1,6 @@
 #include "game/core/pool/spawner_manager.h"
 #include "game/player/bullets/bullet_saw_blade.h"
+#include "game/player/grenades/range_affect.h"
 #include "game/player/weapons/projectile_guns.h"
 #include "hero_fixture.h"
 
@@ -93,6 +94,40 @@ TEST_F(Guns, ABladeGlancesOnceOffAWallAndSplitsOnlyWhileItFlies) {
   SpawnerManager::Instance()->RecycleAll();
   Wait(1.6f);
   EXPECT_THAT(FindAll<BulletSawBlade>(), testing::IsEmpty());
+}
+
+TEST_F(Guns, AnElectricRoundChargesTheGroundOnceForEachZombieItGoesThrough) {
+  Begin({"arc_revolver"});
+  Gun().shootThroughMax = 2;
+  Zombie({0, -1.5f});
+  Zombie({0, 1.5f});
+  FireOnce({0, 2});
+  Wait(0.6f);
+  EXPECT_EQ(FindAll<RangeAffectElectric>().size(), 2);
+}
+
+TEST_F(Guns, NothingCountedAsZeroBreaksAGun) {
+  Begin({"carbine", "blade_launcher"});
+  const auto spare = PlayerEquipmentContainer::Instance()->activeGuns[1]->GetComponent<Weapon_SawBlade>();
+  spare->DeActive();
+  spare->totalBladeGunChildCreated = 0;
+  hero->SwitchGun(1);
+  const auto zombie = Zombie({0, 0});
+  FireOnce({0, 2});
+  Wait(2);
+  EXPECT_GT(DamageTo(zombie), 0);
+  EXPECT_LE(FindAll<BulletSawBlade>().size(), 1);
+  SpawnerManager::Instance()->RecycleAll();
+
+  for (const auto& [duration, hurt] : {std::pair{0.f, 0.f}, {1, 100}}) {
+    const auto area = Spawn<RangeAffectMolotov>("RangeAffectMolotov:");
+    area->Init({.radius = 2, .damage = 100, .duration = duration, .layerMaskCollider = LayerMask::Named({"Zombie"})});
+    const float before = DamageTo(zombie);
+    area->StartAffect();
+    Wait(1.2f);
+    EXPECT_FALSE(area);
+    EXPECT_NEAR(DamageTo(zombie) - before, hurt, 2) << duration;
+  }
 }
 
 TEST_F(Guns, ABladeTurnsAtTheEdgeOfTheView) {

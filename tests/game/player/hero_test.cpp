@@ -213,6 +213,18 @@ TEST_F(Hero, AGrenadeDraggedBackToItsSlotIsKept) {
   EXPECT_FLOAT_EQ(DamageTo(zombie), 600);
 }
 
+TEST_F(Hero, AStrikeTakesTheGrenadeOutOfHisHandAndItsMarkerOffTheField) {
+  Begin({"carbine"}, {"frag"});
+  DragGrenade(0, {0, 1});
+  ASSERT_TRUE(IsMarkerShown());
+  MissileSupportController::Instance()->SpawnMissiles();
+  EXPECT_FALSE(IsMarkerShown());
+  Release({0, 1});
+  Wait(5);
+  EXPECT_EQ(hero->StateId(), "use_gun_state");
+  EXPECT_THAT(FindAll<GrenadeNormal>(), testing::IsEmpty());
+}
+
 TEST_F(Hero, AStrikeCoversTheFieldAndShieldsHimToItsEnd) {
   Begin({"carbine"}, {"frag"});
   const std::array zombies{Zombie({-7, 3}), Zombie({0, -2.5f}), Zombie({5, 0})};
