@@ -36,6 +36,7 @@ class PlayerBarrier : public Component {
 
   // The percentages of health at or below which it is weak, and broken.
   Vec2 barieHealthPercentLevel{50, 20};
+  // #54BDEDFF, a light sky blue.
   Color shieldEffColor{0x54 / 255.f, 0xBD / 255.f, 0xED / 255.f};
   AudioClipExtend soundBreak, soundShieldHit;
 
