@@ -16,13 +16,14 @@ struct OneShot {
   std::string gun;
   Vec2 aim;
   std::vector<Target> targets;
+  float criticalChance = 0;
 };
 
 class OneShotOf : public HeroTest, public testing::WithParamInterface<OneShot> {};
 
 TEST_P(OneShotOf, HurtsJustThoseItShould) {
   Begin({GetParam().gun});
-  Gun().criticalChance = 0;
+  Gun().criticalChance = GetParam().criticalChance;
   if (const auto sniper = hero->activeGun.As<Weapon_Barret_M82A1>()) sniper->hitExplosionChance = 0;
   std::vector<Ref<BaseEnemy>> zombies;
   for (const Target& target : GetParam().targets) zombies.push_back(Zombie(target.feet));
@@ -46,6 +47,7 @@ const OneShot kShots[] = {
     {"blade_launcher", {0, 2}, {{{0, -2}, 1}, {{0, 0}, 1}, {{0, 2}, 1}}},
     {"flamethrower", {0, 2}, {{{0, -2}, 1}, {{0.8f, 1}, 1}, {{0, 3}, 0}}},
     {"golden_rifle", {4, 1}, {{{4, 0.2f}, 1}, {{0, 0}, 0}}},
+    {"golden_rifle", {0, 2}, {{{0, -2}, 3}, {{0, 0}, 3}, {{0, 2}, 0}}, 100},
     {"sniper_rifle", {0, 2}, {{{0, -2}, 1}, {{0, -1}, 1}, {{0, 0}, 1}, {{0, 1}, 1}, {{0, 3}, 0}}},
     {"arc_revolver", {0, 2}, {{{0, 0}, 2}, {{1.4f, -0.5f}, 1}, {{4, 0}, 0}}},
     {"twin_pistols", {0, 2}, {{{-0.55f, -2}, 1}, {{0.55f, -2}, 0}}},
@@ -55,6 +57,22 @@ INSTANTIATE_TEST_SUITE_P(Guns, OneShotOf, testing::ValuesIn(kShots),
                          [](const auto& shot) { return fmt::format("{}_{}", shot.param.gun, shot.index); });
 
 using Guns = HeroTest;
+
+TEST_F(Guns, TheMinigunFiresItsBarrelsInTurn) {
+  Begin({"minigun"});
+  int before = Gun().currentAmmo;
+  Press({0, 2});
+  std::vector<int> sides;
+  for (int frame = 0; sides.size() < 4 && frame < 120; ++frame, Step()) {
+    if (Gun().currentAmmo == before) continue;
+    before = Gun().currentAmmo;
+    const auto bullets = FindAll<FlyingBullet>();
+    const auto newest = std::ranges::min(bullets, {}, [](const auto& bullet) { return bullet->Position().y; });
+    const float x = newest->Position().x;
+    sides.push_back(std::abs(x) < 0.04f ? 0 : x > 0 ? 1 : -1);
+  }
+  EXPECT_THAT(sides, testing::ElementsAre(0, 1, -1, 0));
+}
 
 TEST_F(Guns, ACriticalSniperHitThatExplodesAddsBothToItsDamage) {
   Begin({"sniper_rifle"});
