@@ -14,13 +14,14 @@ void ItemsVisionEnergyManager::Describe(Fields& fields) {
   fields.State("visionCurrentEnergy", visionCurrentEnergy);
 }
 
-// Neither item comes from the pool, which takes everything back when the hero dies.
+// Neither item comes from the pool, which takes everything back when the hero dies. A flash light needs a hero to
+// hold it.
 void ItemsVisionEnergyManager::InitVisionItem(const BaseItemVisionInformation& info) {
   if (info.type == BONUS_ATTRIBUTE_TYPE::NIGHT_VISION) {
     visionItem = Instantiate(nightVisionPrefab);
-  } else if (info.type == BONUS_ATTRIBUTE_TYPE::FLASH_LIGHT) {
-    const Ref<SceneObject> mount = FindFirst<PlayerController>()->positionSpawnFlashLight;
-    visionItem = Instantiate(flashLightPrefab, {.parent = mount, .position = Vec2{}});
+  } else if (const auto player = FindFirst<PlayerController>();
+             info.type == BONUS_ATTRIBUTE_TYPE::FLASH_LIGHT && player) {
+    visionItem = Instantiate(flashLightPrefab, {.parent = player->positionSpawnFlashLight, .position = Vec2{}});
     if (const auto* beam = dynamic_cast<const ItemFlashLightInformation*>(&info)) {
       visionItem->SetLocalScale({beam->flashLightWidth, beam->flashLightFar});
     }

@@ -257,6 +257,18 @@ TEST_F(Hero, AVisionItemGoesOutWhenSpentAndRecoversWhileOff) {
   EXPECT_FLOAT_EQ(vision->Energy(), 2);
 }
 
+TEST_F(Hero, AFlashLightWithNoHeroToHoldItIsNeverLit) {
+  const auto vision = Spawn<ItemsVisionEnergyManager>(
+      "ItemsVisionEnergyManager: {flashLightPrefab: player/flash_light, nightVisionPrefab: player/night_vision}");
+  ItemFlashLightInformation infor;
+  infor.type = BONUS_ATTRIBUTE_TYPE::FLASH_LIGHT;
+  infor.energyMax = 10;
+  vision->InitVisionItem(infor);
+  vision->ToggleActiveVisionItem();
+  Step();
+  EXPECT_FALSE(vision->IsVisionActive());
+}
+
 TEST_F(Hero, AThrownProjectileHurtsOnLandingUnlessItWasTakenBack) {
   Begin({"carbine"});
   const auto launch = [&](const std::string& yaml) {
