@@ -1,4 +1,5 @@
 #include "engine/animation/skeleton.h"
+#include "engine/audio/audio.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
@@ -10,7 +11,9 @@
 #include "game/bosses/missiles.h"
 #include "game/bosses/vorgo.h"
 #include "game/bosses/zoza_military.h"
+#include "game/core/money_system.h"
 #include "game/level/enemies/freeze.h"
+#include "game/ui/level_end/victory_menu.h"
 
 namespace {
 
@@ -94,6 +97,29 @@ TEST_F(BossFight, OnlyDamageInsideTheWindowStunsAndTheStarsGoWithTheStun) {
   }
 }
 
+TEST_F(BossFight, AThrowFromAHandThatIsNotThereLeavesTheNearestOne) {
+  const struct {
+    int stage;
+    const char* event;
+    int index;
+    const char* hand;
+  } cases[] = {{2, "ThrowingBullet", 2, "RightHand"},
+               {2, "ThrowingBullet", -1, "LeftHand"},
+               {3, "ThrowingRock", 5, "ThrowingArm"},
+               {5, "ThrowingMoney", 9, "RightHand"},
+               {5, "ShootingBullet", -4, "LeftHand"}};
+  for (const auto& [stage, event, index, hand] : cases) {
+    SCOPED_TRACE(fmt::format("{}({})", event, index));
+    Meet(stage);
+    const auto before = FindAll<DamageableEntity>();
+    EXPECT_TRUE(boss->Object().Call(event, {.value = index}));
+    auto thrown = FindAll<DamageableEntity>();
+    std::erase_if(thrown, [&](const auto& old) { return std::ranges::find(before, old) != before.end(); });
+    ASSERT_EQ(thrown.size(), 1);
+    EXPECT_EQ(thrown[0]->Position(), boss->Object().Find(hand)->Position());
+  }
+}
+
 TEST_F(BossFight, ABrokenRushLeavesNoSpeedBehind) {
   MeetUsing(2, "RUSH");
   Until([this] { return boss->Position().y < -1; });
@@ -168,23 +194,37 @@ TEST_F(BossFight, GoldIsPaidByTheHitAndForOverkillButNotAfterDeath) {
   EXPECT_EQ(reported, -7000);
 }
 
-TEST_F(BossFight, KilledAtAnyMomentEachBossWinsItsLevelOnce) {
+TEST_F(BossFight, KilledAtAnyMomentEachBossDiesThroughAndWinsItsLevelOnce) {
+  // The last sound of each boss's death.
+  constexpr const char* kLastCries[] = {"boss1/death",          "boss2/death_end_last", "boss3/death_end",
+                                        "boss4/death_end_last", "boss5/death_end",      "boss6/death_end"};
+  RandomStream moments(7);
+  std::vector<std::string> sounds;
   for (int stage = 1; stage <= 6; ++stage) {
     for (const bool isFrozen : {false, true}) {
-      SCOPED_TRACE(stage);
+      SCOPED_TRACE(fmt::format("{}{}", stage, isFrozen ? ", frozen" : ""));
       Meet(stage);
       int deaths = 0;
       EventManager::Instance().AddListener<OnEnemyDead>(
           [&](const OnEnemyDead& death) { deaths += death.deadEnemy.As<AbstractBoss>() == boss && boss; });
-      Wait(isFrozen ? 9 + stage : 20);
+      Audio::Started().Add([&](const Sound& sound) { sounds.push_back(sound.Name()); });
+      Wait(isFrozen ? 9 + stage : moments.Range(8.f, 30.f));
       Until([&] { return isFrozen || stage == 1 || FindFirst<DamageableEntity>(); });
       if (isFrozen) boss->Freeze(20);
+      const int goldBefore = MoneySystem::Instance().GetCurrentGolds();
+      sounds.clear();
       boss->TakeDamage(1e7, {});
       boss->Freeze(20);
       EXPECT_FALSE(FindFirst<FreezeIce>());
       Until([this] { return level->HasEnded(); });
       EXPECT_EQ(level->StateId(), "win_level_state");
+      Until([&] { return std::ranges::find(sounds, kLastCries[stage - 1]) != sounds.end(); });
+      Wait(5);
       EXPECT_EQ(deaths, 1);
+      // Paid once: what the level earned, and its stars.
+      const int bonus = MoneySystem::Instance().GetCurrentGolds() - goldBefore - level->tempCurrentGolds;
+      EXPECT_TRUE(bonus > 0 && bonus <= 3 * VictoryMenu::kGoldPerStar && bonus % VictoryMenu::kGoldPerStar == 0)
+          << bonus;
     }
   }
 }
