@@ -43,6 +43,27 @@ TEST_F(BossFight, EverySkillHurtsTheHeroAndEnds) {
   }
 }
 
+TEST_F(BossFight, TheSlasherHurtsWithBothAttacksAndQuorbleWithHisMissiles) {
+  Meet(1);
+  for (const std::string attack : {"stateAttackLaser", "stateAttackNormal"}) {
+    SCOPED_TRACE(attack);
+    UntilState(attack);
+    const float before = HealthLost();
+    Until([&] { return HealthLost() > before || boss->StateId() != attack; });
+    EXPECT_GT(HealthLost(), before);
+  }
+
+  // With his only ally gone at once, he has nothing left but missiles.
+  Meet(6, "BossDrAlien: {totalAllys: 1}");
+  Until([] { return bool(FindFirst<BossAllyBloodDevil>()); });
+  const auto ally = FindFirst<BossAllyBloodDevil>();
+  ally->IsActived = true;
+  ally->TakeDamage(ally->maxHealth, {});
+  Until([] { return bool(FindFirst<BossDrAlienMissile>()); });
+  EXPECT_EQ(HealthLost(), 0);
+  UntilHurt();
+}
+
 TEST_F(BossFight, TheHerosGunBringsDownEveryKindOfProjectile) {
   const std::pair<int, const char*> skills[] = {{2, "NORMAL"},
                                                 {2, "THROW_TWICE_BULLET"},
