@@ -1,7 +1,7 @@
 #include "game/level/intro/enemy_intro_manager.h"
 
 #include "engine/animation/skeleton.h"
-#include "game/bosses/boss_spawner.h"
+#include "game/bosses/base_boss.h"
 #include "game/core/game_config.h"
 #include "game/core/sound/sound_manager.h"
 #include "game/level/enemies/base_enemy.h"
@@ -40,7 +40,7 @@ void EnemyIntroBehaviour::Intro(const EnemyIntro& entry) {
 
   const auto enemy = entry.zombiePrefab->GetComponent<BaseEnemy>();
   damRate->fill =
-      Fraction(enemy->damage * (enemy.As<IBoss>() ? kBossDamageFactor : 1), GameConfig::Instance().maxZombieDam);
+      Fraction(enemy->damage * (enemy.As<BaseBoss>() ? kBossDamageFactor : 1), GameConfig::Instance().maxZombieDam);
   healthRate->fill = Fraction(enemy->maxHealth, GameConfig::Instance().maxZombieHealth);
   speedRate->fill = Fraction(enemy->speed, GameConfig::Instance().maxZombieSpeed);
 
