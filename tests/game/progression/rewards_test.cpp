@@ -1,9 +1,16 @@
+#include "engine/content/content_files.h"
 #include "engine/ui/button.h"
+#include "game/core/events.h"
+#include "game/core/game_config.h"
 #include "game/core/player_prefs_manager.h"
+#include "game/core/remote/remote_settings_config.h"
 #include "game/progression/cinema.h"
 #include "game/progression/daily_bonus_menu.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
+#include "game/progression/quests/quest_menu.h"
+#include "game/progression/quests/quest_notices.h"
+#include "game/services/ads/ad_manager.h"
 #include "game/ui/framework/dialog_menu.h"
 #include "support/app_test.h"
 
@@ -24,6 +31,9 @@ MenuManager:
   }
 
   static int Gold() { return MoneySystem::Instance().GetCurrentGolds(); }
+  static Ref<Button> ClaimButton() {
+    return DailyBonusMenu::Instance()->Object().FindNearest("Claim/Go")->GetComponent<Button>();
+  }
 };
 
 TEST_F(Rewards, TheFirstTimePackAndUnknownPacksGrantNothingMore) {
@@ -55,6 +65,20 @@ TEST_F(Rewards, ASkippedVideoPaysNothingButUsesATicket) {
   EXPECT_TRUE(Cinema::CanShow());
 }
 
+TEST_F(Rewards, AVideoThatFallsBackToAnInterstitialPaysTheWholeReward) {
+  Restart();
+  Instantiate(Template::Named("core/managers"));
+  AdManager::Instance()->Settings.prioritys = {AdNetwork::Admob};
+  Spawn("MenuManager: {dialogPrefabs: [menus/dialog, hud/toast]}");
+  Step(2);
+  device.phone.admob.RewardedVideo()->Show();
+  Cinema::Show();
+  Step(3);
+  EXPECT_TRUE(Logged("ShowInterstitialAd - Google Ads"));
+  EXPECT_EQ(Gold(), RemoteSettingsConfig::Values().CinemaReward);
+  EXPECT_TRUE(FindFirst<DialogMenu>());
+}
+
 TEST_F(Rewards, TheCinemaMenuPaysItsOwnRewardAndCloses) {
   CinemaMenu::Show();
   Step(3);
@@ -70,12 +94,43 @@ TEST_F(Rewards, ShowingTheDailyBonusAgainKeepsItOpenAndPaysOneClaim) {
   DailyBonusMenu::Instance()->OnBackPressed();
   DailyBonusMenu::Show("bank_menu");
   Wait(2);
-  const auto claim = DailyBonusMenu::Instance()->Object().FindNearest("Claim/Go")->GetComponent<Button>();
+  const auto claim = ClaimButton();
   claim->Click();
   claim->Click();
   Wait(8);
   EXPECT_EQ(Gold(), 2000);
   EXPECT_EQ(DailyBonus::ClaimCount(), 1);
+}
+
+// Without a schedule, an icon or an ad service there is nothing to pay or to show, and no harm done either.
+TEST_F(Rewards, AnEmptyTableOrAMissingServiceLeavesItsStepUndone) {
+  Restart();
+  Content::Substitute("templates/unscheduled_bonus.yaml",
+                      "extends: progression/daily_bonus/menu\nDailyBonusMenu: {items: []}");
+  Content::Substitute(ResourcePaths::DEFAULT_QUEST_JSONDATA_PATH,
+                      R"([{"$type": "QuestGoCinema", "questTargetDatas": [{"target": 1, "questRewards": []}]}])");
+  Spawn("{extends: progression/quests/manager, GameQuestManager: {icons: []}}");
+  Spawn(R"(
+MenuManager:
+  menuPrefabs: progression/quests/menu
+  dialogPrefabs: [menus/dialog, hud/toast, unscheduled_bonus])");
+  Step(2);
+
+  Cinema::Show();
+  Step(3);
+  EXPECT_EQ(Cinema::GetLastViewCinema(), 0);
+  GlobalEventsTrigger::TriggerEventOnWatchCinemaComplete();
+  EXPECT_TRUE(FindFirst<QuestNotificationAnimationController>());
+  QuestMenu::Show();
+  Step(2);
+  EXPECT_TRUE(FindFirst<ListQuestItem>());
+
+  DailyBonusMenu::Show("bank_menu");
+  Wait(2);
+  ClaimButton()->Click();
+  Wait(8);
+  EXPECT_EQ(DailyBonus::ClaimCount(), 0);
+  EXPECT_TRUE(DailyBonus::CanClaim());
 }
 
 }  // namespace
