@@ -18,9 +18,9 @@ namespace {
 
 platform::Preferences& Store() { return Device::Current().preferences; }
 
-void SetVolume(std::string_view key, float volume, std::string_view name) {
+void SetVolume(std::string_view key, float volume, const char* outOfRange) {
   if (volume >= 0 && volume <= 1) return SetFloat(key, volume);
-  Log::Error("{} Volume out of range", name);
+  Log::Error("{}", outOfRange);
 }
 
 // A damaged save may hold any number, so these keep theirs to a range in which the game's sums cannot overflow.
@@ -74,9 +74,9 @@ std::string GetQuestJsonData(std::string_view key, std::string_view defaultData)
 void SaveQuestJsonData(std::string_view key, std::string_view data) { SetString(key, data); }
 
 float GetMusicVolume() { return GetVolume("music_volume"); }
-void SetMusicVolume(float volume) { SetVolume("music_volume", volume, "Music"); }
+void SetMusicVolume(float volume) { SetVolume("music_volume", volume, "Music Volume out of range"); }
 float GetSoundVolume() { return GetVolume("sound_volume"); }
-void SetSoundVolume(float volume) { SetVolume("sound_volume", volume, "Sound"); }
+void SetSoundVolume(float volume) { SetVolume("sound_volume", volume, "Sound Volume out of range"); }
 
 int GetSelectedStage() { return GetOrdinal("selected_stage"); }
 void SetSelectedStage(int value) {

@@ -66,6 +66,10 @@ TEST_F(PlayerState, ValuesOutOfRangeAreRefusedOrClamped) {
   SetMusicVolume(1.5f);
   EXPECT_EQ(GetMusicVolume(), 1);
   EXPECT_TRUE(Logged("Music Volume out of range"));
+  SetSoundVolume(0.5f);
+  SetSoundVolume(-0.1f);
+  EXPECT_EQ(GetSoundVolume(), 0.5f);
+  EXPECT_TRUE(Logged("Sound Volume out of range"));
   SetSelectedStage(9);
   EXPECT_EQ(GetSelectedStage(), 6);
 }

@@ -84,6 +84,15 @@ TEST_F(SceneChanges, ClosingCancelsThePendingOpeningAndOutlastsAPause) {
   EXPECT_EQ(SceneLoader::GetExtrasOfActiveScene().value().GetString("stage"), "2");
 }
 
+TEST_F(SceneChanges, ACurtainWithoutTipsShowsNone) {
+  SetIsPassIntro(true);
+  Content::Substitute("scenes/Tutorial.yaml",
+                      "children: {Curtain: {extends: core/curtain, LoadingController: {tipContents: []}}}");
+  app->Launch("Tutorial");
+  EXPECT_FALSE(Curtain().FindNearest("Message")->IsActive());
+  EXPECT_FALSE(Curtain().FindNearest("Picture")->IsActive());
+}
+
 TEST_F(SceneChanges, NextLevelMovesTheSelectionUnlessAStageWasJustFinished) {
   using Place = std::pair<int, int>;
   const struct {
