@@ -123,6 +123,14 @@ TEST_F(Pooled, ABlastLightsOnlyTheDarkAndItsLightCanBeUsedAgain) {
   EXPECT_EQ(Out("core/effect_light"), 0);
 }
 
+TEST_F(Pooled, AnEffectWithoutAClipGoesAtOnceAndOneWithoutAPlayerStaysPut) {
+  const auto flash = spawner->Instantiate(Template::FromText("AutoDisableAnimator:"));
+  const auto turner = Spawn("AutoRotateToPlayer: {IsRotateOnUpdate: true}");
+  Step(2);
+  EXPECT_FALSE(flash);
+  EXPECT_EQ(turner->Rotation(), 0);
+}
+
 TEST_F(Pooled, ATrailDoesNotFollowItsMissileIntoItsNextFlight) {
   const auto trail = Spawn<AttachComponent>("AttachComponent:");
   const auto missile = Take("pebble");
