@@ -125,6 +125,13 @@ TEST_F(Enemy, ABlastReachesZombiesBehindAThingThatIsNone) {
   Spawn("{layer: Zombie, position: [0, 3], BoxCollider: }");
   const auto zombie = Send("dracula");
   const auto hits = Physics::OverlapCircle({0, 3}, 1, LayerMask::All());
+  CommonHelper::DoKnockBackRaycastHits(hits, 1, Vec2(0, -4));
+  Wait(0.5f);
+  EXPECT_GT(zombie->Position().y, 3.5f);
+  CommonHelper::SlowDownEnemys(hits, 0);
+  const float slowedAt = zombie->Position().y;
+  Wait(0.3f);
+  EXPECT_FLOAT_EQ(zombie->Position().y, slowedAt);
   CommonHelper::DoDamageRaycastHits(hits, 10, {});
   CommonHelper::FreezeEnemys(hits, 2);
   EXPECT_EQ(zombie->health, zombie->maxHealth - 10);
