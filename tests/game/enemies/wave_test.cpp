@@ -49,6 +49,16 @@ TEST_F(Waves, TheLevelIsWonOnceWhenEveryWaveIsGoneHoweverItWent) {
   EXPECT_EQ(completions, 1);
 }
 
+TEST_F(Waves, OneWithNowhereToComeFromTakesNoTimeAndEnds) {
+  root = Spawn<WaveRoot>("{WaveRoot: {}, children: {A: {ZombieWave: [3 dog]}}}");
+  root->OnCompleted = [this] { ++completions; };
+  EXPECT_EQ(root->MinIntervalWaves(), 0);
+  root->SpawnNextWave();
+  Wait(8);
+  EXPECT_EQ(completions, 1);
+  EXPECT_TRUE(spawned.empty());
+}
+
 TEST_F(Waves, AReviveRewindsTheWaveAndTakesItsProgressBack) {
   Build("", "A: {ZombieWave: [1 dog]}, B: {ZombieWave: [9 normal]}");
   root->SpawnNextWave();
