@@ -98,6 +98,15 @@ TEST_F(Enemy, StoppedWhileFrozenItDoesNotAttackOnThawing) {
   EXPECT_EQ(HealthLost(), zombie->damage);
 }
 
+TEST_F(Enemy, StoppedInItsFirstFrameItWalksOnButNeverAttacks) {
+  const auto zombie = Send("normal_a");
+  zombie->Stop();
+  Wait(9);
+  EXPECT_LT(zombie->Position().y, -2);
+  EXPECT_EQ(zombie->StateId(), "inactiveState ");
+  EXPECT_EQ(HealthLost(), 0);
+}
+
 TEST_F(Enemy, NeverShattersIceThatHasPassedToAnother) {
   const auto first = Send("normal_a"), second = Send("normal_a");
   first->Freeze(5);
