@@ -18,6 +18,20 @@ TEST_F(Drops, CurrencyLeftByRandomZombiesIsPaidInWholeShares) {
   EXPECT_FALSE(FindFirst<GoldDroppingItem>());
 }
 
+TEST_F(Drops, CoinsWithNowhereToFallStillFlyAndPay) {
+  Content::Substitute("templates/pickups/gold_coin.yaml", R"(
+CoinItemFly: {limitHorizontalDroping: [0, 0], limitVerticleDroping: [0, 0]}
+Animator: {clips: level/coin, initialState: spin}
+children: {Body: {SpriteRenderer: effects/coin}}
+)");
+  Design(4,
+         R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 20}]}])");
+  Play();
+  Kill(4);
+  Until([&] { return level->HasEnded(); });
+  EXPECT_EQ(level->tempCurrentGolds, 4 * kGoldPerZombie + 20);
+}
+
 TEST_F(Drops, HealthComesWithTheNextZombieOneAtATime) {
   Design(9, R"([{"$type": "DropItemLogicHealth", "_informations": [
       {"_type": "HEALTH", "_chance": 1}, {"_type": "HEALTH", "_chance": 1}]}])");
