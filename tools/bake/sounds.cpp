@@ -12,8 +12,8 @@ namespace {
 using nlohmann::json;
 
 // Part of every cache key: raise it when the same source should bake differently.
-constexpr int kRevision = 2;
-constexpr double kMusicDecibels = -27;
+constexpr int kRevision = 3;
+constexpr double kMusicDecibels = -29;
 constexpr double kMusicLoudnessSeconds = 3;
 
 // A sound to be made. `inputs` is all that it depends on.
