@@ -35,7 +35,8 @@ void RunAtEachSize(Options options, const fs::path& file, std::set<std::string>&
 }
 
 void AddRow(Ref<SceneObject> sheet, int row, const Rig& rig, const AnimationSet& clips, const Clip& clip) {
-  const Vec2 cell = Screen::Size() / Vec2{kPoses, kRowsAScreen};
+  // Half a cell is left free on the right, where a figure that falls that way lands.
+  const Vec2 cell = Screen::Size() / Vec2{kPoses + 0.5f, kRowsAScreen};
   const Vec2 corner{-Screen::Size().x / 2, Screen::Size().y / 2 - cell.y * static_cast<float>(row)};
   const Vec2 room = cell * 0.7f / rig->bounds.Size();
   const float scale = std::min({room.x, room.y, 1.5f});
