@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/input/input.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/core/remote/remote_settings_manager.h"
@@ -31,13 +33,20 @@ class Ads : public AppTest {
     return AdManager::Instance();
   }
   bool RequestReward() {
-    const bool isAccepted = AdManager::Instance()->ShowRewardAd([this](bool earned) { answers.push_back(earned); });
+    const bool isAccepted = AdManager::Instance()->ShowRewardAd([this](bool earned) {
+      EXPECT_TRUE(IsOnMainThread());
+      answers.push_back(earned);
+    });
     Step(3);
     return isAccepted;
   }
 
+  // The networks report on threads of their own, and the game must hear them only on its own.
+  bool IsOnMainThread() const { return std::this_thread::get_id() == mainThread; }
+
   platform::HouseAds& house = device.standIns.houseAds;
   std::vector<bool> answers;
+  const std::thread::id mainThread = std::this_thread::get_id();
 };
 
 TEST_F(Ads, EveryNetworkAnswersAnAcceptedVideoExactlyOnce) {
@@ -126,17 +135,36 @@ TEST_F(Ads, APlacementIsServedInTheRemoteOrderAndReportsItsEndOnce) {
 
     std::vector<std::string> reports;
     const auto onCompleted = [&](ZXAds::AdNetwork network, AdPlacement, const ZXAds::AdEndedEventArgs& end) {
+      EXPECT_TRUE(IsOnMainThread());
       reports.push_back(EnumName(network) + (end.IsFailedToLoad    ? " had none"
                                              : end.IsCompletedView ? " completed"
                                                                    : " cut short"));
     };
     const auto onFailed = [&](ZXAds::AdNetwork network, AdPlacement) {
+      EXPECT_TRUE(IsOnMainThread());
       reports.push_back(EnumName(network) + " failed");
     };
     controller->ShowAd(each.placement, {.OnAdCompleted = onCompleted, .OnAdFailedToLoad = onFailed});
     Step(4);
     EXPECT_THAT(reports, ElementsAre(each.report));
   }
+}
+
+TEST_F(Ads, AnAdThatEndsAfterItsSceneHasGoneReportsToNoOne) {
+  Launch({}, Mode::Manual);
+  const auto controller = Spawn<AdsController>("extends: services/ads_controller");
+  controller->Load(AdPlacement::FinishMiniGame);
+  Step(3);
+  int reports = 0;
+  controller->ShowAd(AdPlacement::FinishMiniGame, {.OnAdCompleted = [&](auto&&...) { ++reports; }});
+  Step(2);
+  ASSERT_EQ(house.FullScreen(), platform::HouseAds::Format::Interstitial);
+  // Its close is on its way to the main thread when the scene goes.
+  house.End(platform::HouseAds::Outcome::Watched);
+  controller->Object().DestroyNow();
+  Step(3);
+  EXPECT_EQ(reports, 0);
+  EXPECT_FALSE(house.FullScreen());
 }
 
 TEST_F(Ads, ANativeUnitFallsBackToTheDefaultAndHidesEvenOnceAdsAreOff) {
