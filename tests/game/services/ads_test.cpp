@@ -94,6 +94,18 @@ TEST_F(Ads, NothingIsShownOrOwedWhenNoNetworkHasAnAd) {
   EXPECT_THAT(answers, ElementsAre());
 }
 
+TEST_F(Ads, ANetworkThatTheSceneLacksIsPassedOver) {
+  Restart();
+  house.mode = Mode::Watch;
+  Spawn("AdManager: {vantorAdNetwork: .}\nVantorAdNetwork:");
+  Step(2);
+  EXPECT_TRUE(RequestReward());
+  EXPECT_TRUE(Logged("[AdManager]===ShowRewardAd - Vantor Ads"));
+  EXPECT_THAT(answers, ElementsAre(true));
+  EXPECT_FALSE(AdManager::Instance()->ShowBanner());
+  AdManager::Instance()->HideBanner();
+}
+
 TEST_F(Ads, TheGameStandsStillUnderAVideoWhichPaysOnlyIfWatchedToItsEnd) {
   Launch({}, Mode::Manual);
   RequestReward();
