@@ -22,7 +22,11 @@ void AppTest::Restart() {
 }
 
 void AppTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) app->Step();
+  for (int i = 0; i < frames; ++i) {
+    // What the ad networks said on their own thread reaches the game at the start of the frame.
+    device.standIns.houseAds.Settle();
+    app->Step();
+  }
 }
 
 void AppTest::Wait(float seconds) { Step(RoundToInt(seconds / Time::kStep)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "platform/services/ad_sdks.h"
@@ -19,6 +20,9 @@ class HouseAds {
     float x, y, scale;
   };
 
+  HouseAds();
+  ~HouseAds();
+
   bool HasAds() const { return mode != Mode::None; }
   // A second ad while one is showing fails.
   void Present(Format format, std::function<void(Outcome)> onEnd);
@@ -26,16 +30,22 @@ class HouseAds {
   void End(Outcome outcome);
 
   Mode mode = Mode::Manual;
-  // Raises the networks' events on a thread of their own, as real kits do.
+  // Raises the networks' events on a thread of their own, as real kits do, while the game runs on.
   bool reportsFromAnotherThread = false;
   std::optional<BannerPosition> banner;
   std::optional<Panel> nativePanel;
 
-  void Report(const std::function<void()>& report) const;
+  // Makes the report now, or hands it to the networks' thread. A report owns what it needs.
+  void Report(std::function<void()> report);
+  // Waits until the networks' thread has made every report handed to it.
+  void Settle();
 
  private:
+  class Courier;
+
   std::optional<Format> showing;
   std::function<void(Outcome)> onEnd;
+  std::unique_ptr<Courier> courier;
 };
 
 }  // namespace platform

@@ -47,8 +47,8 @@ class HouseUnit final : public AdUnit, public std::enable_shared_from_this<House
 
  private:
   void Raise(AdEvent event, const std::string& message = {}) {
-    house.Report([&] {
-      for (const auto& each : listeners) {
+    house.Report([hearers = listeners, event, message] {
+      for (const auto& each : hearers) {
         if (const auto listener = each.lock()) (*listener)(event, message);
       }
     });
@@ -77,8 +77,9 @@ struct HouseAdmob final : AdmobSdk {
   }
   void LoadNative(const AdRequest&, std::function<void(std::optional<NativeAd>, std::string)> onDone) override {
     const Image swatch({4, 4}, {143, 186, 92, 255});
-    const NativeAd ad{"House ad", "No network was asked.", "OK", swatch, swatch, {swatch}, [](int) { return true; }};
-    house.Report([&] { house.HasAds() ? onDone(ad, "") : onDone(std::nullopt, "no ad to serve"); });
+    NativeAd ad{"House ad", "No network was asked.", "OK", swatch, swatch, {swatch}, [](int) { return true; }};
+    const std::optional<NativeAd> served = house.HasAds() ? std::optional(std::move(ad)) : std::nullopt;
+    house.Report([onDone = std::move(onDone), served] { onDone(served, served ? "" : "no ad to serve"); });
   }
 
   HouseAds& house;
@@ -96,7 +97,8 @@ struct HouseVantor final : VantorSdk {
     const bool isInterstitial = placement == "video" || placement == "static_ad" || placement == "finishLevel";
     house.Present(isInterstitial ? Format::Interstitial : Format::Rewarded, [this, onResult](Outcome outcome) {
       const Result shown = outcome == Outcome::Watched ? Result::Finished : Result::Skipped;
-      if (onResult) house.Report([&] { onResult(outcome == Outcome::Failed ? Result::Failed : shown); });
+      const Result result = outcome == Outcome::Failed ? Result::Failed : shown;
+      if (onResult) house.Report([onResult, result] { onResult(result); });
     });
   }
 
