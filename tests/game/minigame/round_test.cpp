@@ -78,6 +78,22 @@ TEST_F(MiniGame, FrozenTargetsCannotBeHit) {
   EXPECT_EQ(Score().enemyNumber, 1);
 }
 
+TEST_F(MiniGame, AnEmptyListLeavesOutItsPart) {
+  Begin();
+  // A hole with nothing in it, sounds with no clips, and a text with no path to follow.
+  const auto hole = Instantiate(Template::FromText("BoxCollider:\nSortingGroup:\nSpriteMask: minigame/hole_mask\n"
+                                                   "minigame.HoleScript: {mask: ., sortingGroup: ., colliderMask: .}"))
+                        ->GetComponent<HoleScript>();
+  Instantiate(Template::FromText("AudioSource:\nminigame.SoundManager:"));
+  const auto text = Instantiate(Template::FromText("Text: {text: \"+1\"}\nminigame.HUDText:"))->GetComponent<HUDText>();
+  driver.Step();
+  hole->OnGameReady();
+  text->Execute();
+  Run("whack zombie 1\nwhack hostage 1\nwait 3");
+  EXPECT_EQ(Score().enemyNumber, 1);
+  EXPECT_TRUE(!text || !text->Object().IsActive());
+}
+
 TEST_F(MiniGame, HomeForfeitsTheGoldEvenInTheLastSecond) {
   Begin(6);
   Run(R"(whack zombie 1
