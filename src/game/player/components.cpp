@@ -16,8 +16,8 @@
 #include "game/player/weapons/projectile_guns.h"
 
 void RegisterPlayerComponents() {
-  RegisterComponents<PlayerController, PlayerBarrier, MissileSupportController, ItemsVisionEnergyManager,
-                     FastReloadingItem, EffectSound>();
+  RegisterComponents<PlayerController, PlayerBarrier, BarrierHitEffect, MissileSupportController,
+                     ItemsVisionEnergyManager, FastReloadingItem, EffectSound>();
   RegisterComponents<Weapon_Common, Weapon_M4A1, Weapon_AK47, Weapon_Minigun, Weapon_ShootGun, Weapon_Rocket,
                      Weapon_ChainSaw, Weapon_SawBlade, Weapon_FlameThrower, Weapon_AK47Golden, Weapon_Barret_M82A1,
                      Weapon_AnacondaBlood, Weapon_DualMiniUzi, Weapon_TripleSpirit, Muzzle>();

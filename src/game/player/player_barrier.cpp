@@ -10,6 +10,8 @@ namespace {
 constexpr float kFlashSeconds = 0.2f;
 }
 
+void BarrierHitEffect::Describe(Fields& fields) { fields.Optional("hitEffect", hitEffect); }
+
 void PlayerBarrier::Describe(Fields& fields) {
   fields.Optional("barieHealthPercentLevel", barieHealthPercentLevel);
   fields.Optional("shieldEffColor", shieldEffColor);
@@ -31,6 +33,8 @@ void PlayerBarrier::InitBarrier(const Template& barrierAppear) {
   const auto built = Instantiate(barrierAppear, {.parent = Object(), .position = Vec2{}});
   animator = built->GetComponent<Animator>();
   playerBarrierRenderer = built->GetComponent<SpriteRenderer>();
+  const auto hit = built->GetComponent<BarrierHitEffect>();
+  hitEffect = hit ? hit->hitEffect : Template{};
 }
 
 void PlayerBarrier::ResetBarie() {

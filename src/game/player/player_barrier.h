@@ -11,6 +11,13 @@ struct OnPlayerShieldChange;
 enum class PlayerBarrierState { NORMAL, WEAK, BROKEN };
 ENUM_NAMES(PlayerBarrierState, NORMAL, WEAK, BROKEN)
 
+// On a barricade's template: what a blow on it throws up and sounds like, as the stuff it is built of.
+class BarrierHitEffect : public Component {
+ public:
+  void Describe(Fields& fields) override;
+  Template hitEffect;
+};
+
 // The barricade. It has no health of its own: it shows the hero's as one of three looks, and flashes when he is hit.
 class PlayerBarrier : public Component {
  public:
@@ -24,6 +31,8 @@ class PlayerBarrier : public Component {
   static float GetCurrentHealthPercentage(float currentHealth, float maxHealth);
   bool IsInited() const { return bool(playerBarrierRenderer); }
   PlayerBarrierState State() const { return barrierState; }
+  // That of the barricade built, or none.
+  const Template& HitEffect() const { return hitEffect; }
 
  private:
   void OnCreate() override;
@@ -43,5 +52,6 @@ class PlayerBarrier : public Component {
   Ref<Animator> animator;
   Ref<SpriteRenderer> playerBarrierRenderer;
   RoutineHandle takeDamageColorRoutine;
+  Template hitEffect;
   PlayerBarrierState barrierState = PlayerBarrierState::NORMAL;
 };

@@ -78,7 +78,9 @@ void PlayerController::CreateBloodExp() {
 
 void PlayerController::CreateSmoke(Vec2 attackerPosition) {
   const Ref<SceneObject> nearest = KT_SpaceHelper::GetNearestTransform(attackerPosition, smokeEmiters);
-  if (const auto emitter = nearest ? nearest->GetComponent<SmokeEmiter>() : nullptr) emitter->Emit();
+  if (const auto emitter = nearest ? nearest->GetComponent<SmokeEmiter>() : nullptr) {
+    emitter->Emit(playerBarrier ? playerBarrier->HitEffect() : Template{});
+  }
 }
 
 void PlayerController::Die() {

@@ -1,7 +1,10 @@
+#include "engine/audio/audio.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/ui.h"
+#include "game/core/pool/object_pool.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/player/bullets/bullet_enemy_thrower.h"
+#include "game/player/equipment/item_records.h"
 #include "game/player/fast_reloading_item.h"
 #include "game/player/grenades/base_grenade.h"
 #include "game/player/grenades/grenade_indicator.h"
@@ -83,6 +86,34 @@ TEST_F(Hero, AnyShieldTakesTheWholeHitAndTheBarricadeShowsTheRest) {
   }
   EXPECT_EQ(hero->Health(), 20);
   EXPECT_TRUE(hero->IsHurt());
+}
+
+TEST_F(Hero, ABlowOnTheBarricadeSoundsAndLooksLikeWhatItIsBuiltOf) {
+  const auto stone = std::make_shared<BarrierInfor>();
+  stone->barrierPrefab = Template::Named("player/barricade_stone");
+  PlayerEquipmentContainer::Instance()->bonusAttributeInfors = {stone};
+  Begin({"carbine"});
+  std::vector<std::string> heard;
+  Audio::Started().Add(this, [&](const Sound& sound) { heard.push_back(sound.Name()); });
+
+  struct Blow {
+    const char* barricade;
+    const char* effect;
+    const char* sound;
+  };
+  for (const auto& [barricade, effect, sound] :
+       {Blow{"", "effects/barricade_stone_dust", "level/barricade_stone_hit_"},
+        {"player/barricade_default", "effects/barricade_dust", "level/barricade_hit_"}}) {
+    if (*barricade) hero->InitBarrier(Template::Named(barricade));
+    heard.clear();
+    hero->CreateSmoke({1, -2});
+    Step();
+    EXPECT_EQ(SpawnerManager::Instance()->Pooler().CountSpawned(Template::Named(effect)), 1) << effect;
+    ASSERT_EQ(heard.size(), 1u) << effect;
+    EXPECT_TRUE(heard[0].starts_with(sound)) << heard[0];
+    Wait(2);
+  }
+  Audio::Started().RemoveAllOf(this);
 }
 
 TEST_F(Hero, PowerUpsAddToHisAttributes) {

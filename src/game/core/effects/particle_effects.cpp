@@ -59,7 +59,8 @@ void ParticleDetacher::Dettach(float destroyTime) {
 
 void SmokeEmiter::Describe(Fields& fields) { fields.Optional("smokeTemplate", smokeTemplate); }
 
-void SmokeEmiter::Emit() {
-  if (!smokeTemplate || (particleSmoke && particleSmoke->IsAlive())) return;
-  particleSmoke = SpawnerManager::Instance()->Instantiate(smokeTemplate, Position())->GetComponent<ParticleSystem>();
+void SmokeEmiter::Emit(const Template& smoke) {
+  const Template& puff = smoke ? smoke : smokeTemplate;
+  if (!puff || (particleSmoke && particleSmoke->IsAlive())) return;
+  particleSmoke = SpawnerManager::Instance()->Instantiate(puff, Position())->GetComponent<ParticleSystem>();
 }

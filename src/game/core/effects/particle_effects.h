@@ -68,7 +68,8 @@ class ParticleDetacher : public Component {
 class SmokeEmiter : public Component {
  public:
   void Describe(Fields& fields) override;
-  void Emit();
+  // `smoke`, when given, is puffed in place of its own.
+  void Emit(const Template& smoke = {});
 
  private:
   Template smokeTemplate;
