@@ -130,8 +130,6 @@ Font::Font(const std::filesystem::path& file) : faces(std::make_unique<Faces>(fi
 
 Font::~Font() = default;
 
-bool Font::HasGlyph(char32_t character) const { return TTF_GlyphIsProvided32(faces->measuring.get(), character) != 0; }
-
 float Font::Advance(char32_t character) const {
   const auto [entry, isNew] = faces->advances.try_emplace(character);
   if (isNew) entry->second = static_cast<float>(Measure(faces->measuring, character).advance) / kMeasuringSize;

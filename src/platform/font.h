@@ -20,7 +20,6 @@ class Font {
   explicit Font(const std::filesystem::path& file);
   ~Font();
 
-  bool HasGlyph(char32_t character) const;
   float Advance(char32_t character) const;
   float Kerning(char32_t left, char32_t right) const;
   float CapHeight() const;

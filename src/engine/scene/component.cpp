@@ -69,8 +69,3 @@ void Component::CancelCalls(std::string_view method) {
   const auto* callable = type->fields.FindMethod(method);
   std::erase_if(pendingCalls, [&](const auto& call) { return method.empty() || call.second == callable; });
 }
-
-bool Component::HasPendingCall(std::string_view method) const {
-  const auto* callable = type->fields.FindMethod(method);
-  return std::ranges::any_of(pendingCalls, [&](const auto& call) { return method.empty() || call.second == callable; });
-}

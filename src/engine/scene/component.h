@@ -73,7 +73,6 @@ class Component : public Referent {
   void CallLater(std::string_view method, float seconds);
   // With no name, cancels them all.
   void CancelCalls(std::string_view method = {});
-  bool HasPendingCall(std::string_view method) const;
 
   // This component as a T (a class or an interface), or null. Unlike dynamic_cast it costs one look-up.
   template <class T>

@@ -96,11 +96,4 @@ std::string Text::PlainText() const {
 
 int Text::CharacterCount() const { return static_cast<int>(ReadLetters(text, size).size()); }
 
-Vec2 Text::PreferredSize() const {
-  LaidOut();
-  TextLayout::Request unshrunk = cache->request;
-  unshrunk.shrink = false;
-  return TextLayout(unshrunk).bounds.Size();
-}
-
 float Text::FittedSize() const { return size * LaidOut().scale; }

@@ -32,8 +32,6 @@ class Text : public Graphic {
   // Without the tags.
   std::string PlainText() const;
   int CharacterCount() const;
-  // What it would cover at full size, wrapped to its width, in design pixels.
-  Vec2 PreferredSize() const;
   // `size`, or less when it had to shrink.
   float FittedSize() const;
 

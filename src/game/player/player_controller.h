@@ -52,13 +52,11 @@ class PlayerController : public AbstractFSMBehaviour, public ITutLearner {
   float Shield() const { return currentShield; }
   void SetShield(float value);
   float MaxShield() const { return maxShield; }
-  void SetMaxShield(float value) { maxShield = value; }
   // These two set the maximum and fill up to it.
   void SetPlayerHealth(float amount);
   void SetPlayerShield(float amount);
   // Whether health has dropped at any time in this level.
   bool IsHurt() const { return isHurt; }
-  void SetIsHurt(bool value) { isHurt = value; }
 
   // Any shield at all takes the whole hit, and loses `shieldPenetration` of the damage.
   void Hurt(float damage, float shieldPenetration);

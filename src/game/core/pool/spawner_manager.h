@@ -18,7 +18,6 @@ class SpawnerManager : public PersistentSceneSingleton<SpawnerManager> {
   void RecycleAll();
 
   ObjectPool& Pooler();
-  void SetPooler(Ref<ObjectPool> pool) { pooler = pool; }
 
  private:
   void Init() override;

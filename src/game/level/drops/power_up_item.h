@@ -22,7 +22,6 @@ class PowerUpItem : public Component, public IUseable, public IOverrideable {
   void Describe(Fields& fields) override { fields.Optional("overrideCommonSettings", overrideCommonSettings); }
 
   virtual bool CanUnlock() const { return canUnlock; }
-  void SetCanUnlock(bool value) { canUnlock = value; }
   void Use() override {}
 
  private:
