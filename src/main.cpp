@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "platform/build_info.h"
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/open_address.h"
 #include "platform/paths.h"
 #include "platform/sound_output.h"
@@ -92,6 +93,7 @@ void ShowError(platform::Window& window, const std::string& message) try {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::PreferLargePages();
   Options options;
   CLI::App command(fmt::format("{}: hold the barricade against the horde.", kTitle), kProgram);
   Declare(command, options);

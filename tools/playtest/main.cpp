@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/heap.h"
 #include "platform/window.h"
 #include "playtest/bench.h"
 #include "playtest/campaign.h"
@@ -106,6 +107,7 @@ void AddCampaign(CLI::App& tool, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  platform::PreferLargePages();
   Options options;
   CLI::App tool("Plays the game from a script, with no window.", "playtest");
   tool.require_subcommand(1)->fallthrough();
