@@ -52,8 +52,11 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
   const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner, owner.routineEpoch);
   running->next = running->root.handle;
   running->root.handle.promise().running = running.get();
-  routines.push_back(running);
+  routines.push_back({running});
+  // The routine may start others, which moves the list.
+  const std::size_t place = routines.size() - 1;
   Resume(*running);
+  routines[place].Update();
   return RoutineHandle(running);
 }
 
@@ -67,21 +70,29 @@ void Scheduler::Resume(RunningRoutine& routine) {
   }
 }
 
-// Routines started during the walk wait for the next one.
-void Scheduler::ResumeThose(bool (*isDue)(const RunningRoutine&)) {
+void Scheduler::Waiting::Update() {
+  kind = routine->waitKind;
+  frame = routine->waitFrame;
+  time = routine->wakeTime;
+  ended = routine->stopped;
+}
+
+// Routines started during the walk wait for the next one. One that was stopped, or whose owner has gone, is found when
+// it falls due, which spares a look at every routine and every owner in every frame.
+void Scheduler::ResumeThose(bool (*isDue)(const Waiting&)) {
   for (std::size_t i = 0, count = routines.size(); i < count; ++i) {
-    RunningRoutine& routine = *routines[i];
-    if (!isDue(routine)) continue;
+    if (routines[i].ended || !isDue(routines[i])) continue;
+    RunningRoutine& routine = *routines[i].routine;
     routine.stopped = !IsAlive(routine);
     if (!routine.stopped) Resume(routine);
+    routines[i].Update();
   }
 }
 
 void Scheduler::RunDue() {
-  ResumeThose([](const RunningRoutine& routine) {
-    if (routine.waitKind == Wait::Kind::EndOfFrame || routine.waitFrame == Time::Frame()) return false;
-    return routine.waitKind == Wait::Kind::GameTime ? Time::HasReached(routine.wakeTime)
-                                                    : Time::HasReachedReal(routine.wakeTime);
+  ResumeThose([](const Waiting& waiting) {
+    if (waiting.kind == Wait::Kind::EndOfFrame || waiting.frame == Time::Frame()) return false;
+    return waiting.kind == Wait::Kind::GameTime ? Time::HasReached(waiting.time) : Time::HasReachedReal(waiting.time);
   });
 
   for (std::size_t i = 0; i < calls.size(); ++i) {
@@ -98,12 +109,11 @@ void Scheduler::RunDue() {
 }
 
 void Scheduler::RunEndOfFrame() {
-  ResumeThose([](const RunningRoutine& routine) { return routine.waitKind == Wait::Kind::EndOfFrame; });
+  ResumeThose([](const Waiting& waiting) { return waiting.kind == Wait::Kind::EndOfFrame; });
 }
 
 void Scheduler::FreeEnded() {
-  // One that its owner has dropped is found when it falls due, which spares a look at every owner in every frame.
-  std::erase_if(routines, [](const auto& routine) { return routine->stopped || !routine->owner; });
+  std::erase_if(routines, [](const Waiting& waiting) { return waiting.ended; });
   std::erase_if(calls, [](const DelayedCall& call) { return !call.owner; });
 }
 

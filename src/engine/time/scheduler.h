@@ -31,10 +31,22 @@ class Scheduler {
     long frame;
   };
 
-  static void Resume(RunningRoutine& routine);
-  void ResumeThose(bool (*isDue)(const RunningRoutine&));
+  // A routine with a copy of what it waits for, so that finding the due ones in a great crowd walks this list alone.
+  struct Waiting {
+    std::shared_ptr<RunningRoutine> routine;
+    Wait::Kind kind{};
+    // Once set, the routine is over and only waits to be freed.
+    bool ended = false;
+    long frame = 0;
+    double time = 0;
 
-  std::vector<std::shared_ptr<RunningRoutine>> routines;
+    void Update();
+  };
+
+  static void Resume(RunningRoutine& routine);
+  void ResumeThose(bool (*isDue)(const Waiting&));
+
+  std::vector<Waiting> routines;
   std::vector<DelayedCall> calls;
   long lastTicket = 0;
 };
