@@ -36,8 +36,9 @@ class ParticleSystem : public Renderer {
   bool IsEmitting() const { return isEmitting; }
   void Emit(int count);
 
-  // Each particle takes one at random.
-  std::vector<Sprite> sprites;
+  // What every frame reads comes first, so that each of a great crowd of systems costs the processor few lines of its
+  // cache.
+  std::vector<Particle> particles;
   // Emitted at once on playing, and on each turn of a loop.
   int burst = 0;
   // Particles a second, for `duration` seconds or, in a loop, for ever.
@@ -47,6 +48,21 @@ class ParticleSystem : public Renderer {
   bool playOnEnable = true;
   // Begins as if it had been running for a lifetime already.
   bool prewarm = false;
+  // An acceleration, and the share of the speed that is lost in a second.
+  Vec2 gravity{};
+  float drag = 0;
+  // Runs at the real pace, whatever the time scale.
+  bool unscaled = false;
+
+ private:
+  bool isEmitting = false;
+  bool isBurstDue = false;
+  float elapsed = 0;
+  float owed = 0;
+
+ public:
+  // Each particle takes one at random.
+  std::vector<Sprite> sprites;
   int maxParticles = 300;
 
   // They are born within `radius` of a point in the box `area`.
@@ -62,9 +78,6 @@ class ParticleSystem : public Renderer {
   Vec2 rotation{};
   Vec2 spin{};
 
-  // An acceleration, and the share of the speed that is lost in a second.
-  Vec2 gravity{};
-  float drag = 0;
   // Over a particle's life, from 0 to 1. `color` turns into `endColor`.
   std::optional<Curve> sizeOverLife;
   std::optional<Curve> alphaOverLife;
@@ -73,9 +86,6 @@ class ParticleSystem : public Renderer {
   bool alignToVelocity = false;
   // Live particles move with the object.
   bool local = false;
-  bool unscaled = false;
-
-  std::vector<Particle> particles;
 
  private:
   void OnEnable() override;
@@ -83,9 +93,4 @@ class ParticleSystem : public Renderer {
   void Update() override;
   void Begin();
   void Simulate(float seconds);
-
-  bool isEmitting = false;
-  bool isBurstDue = false;
-  float elapsed = 0;
-  float owed = 0;
 };
