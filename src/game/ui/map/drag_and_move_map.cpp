@@ -1,8 +1,110 @@
 #include "game/ui/map/drag_and_move_map.h"
 
-#include "engine/render/screen.h"
+#include <limits>
+#include <vector>
 
-void DragAndMoveMap::CenterOn(const SceneObject& place) { MoveBy(Screen::Size() / 2.f - place.Position()); }
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace {
+
+// How finely the opening places are tried, in design pixels.
+constexpr float kStep = 8;
+
+// What a player reads of a place on the map: its picture and its name plate.
+Rect Footprint(const SceneObject& place) {
+  Rect footprint = place.WorldRect();
+  if (const auto plate = place.Find("Plate")) footprint = footprint.Union(plate->WorldRect());
+  return footprint;
+}
+
+Rect Moved(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
+
+float Overlap(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+  return size.x * size.y;
+}
+
+bool Holds(const Rect& outer, const Rect& inner) {
+  return inner.min.x >= outer.min.x && inner.min.y >= outer.min.y && inner.max.x <= outer.max.x &&
+         inner.max.y <= outer.max.y;
+}
+
+// What floats over the map, at rest: the drawn parts of the objects after it, wherever the menu's opening has them
+// for now. A bar as wide as the screen is an edge of the view, which the map passes under, rather than a cover.
+struct Overlay {
+  std::vector<Rect> covers;
+  Rect view{{0, 0}, Screen::Size()};
+
+  void Add(const SceneObject& object, Vec2 fromRest = {}) {
+    if (!object.IsActiveInHierarchy()) return;
+    if (const auto parent = object.Parent()) fromRest += parent->WorldMatrix().Direction(object.GetPose().offset);
+    const Rect rect = Moved(object.WorldRect(), -fromRest);
+    if (object.GetComponent<Graphic>()) {
+      if (rect.Size().x >= view.Size().x - 1) {
+        if (rect.Center().y > view.Center().y)
+          view.max.y = std::min(view.max.y, rect.min.y);
+        else
+          view.min.y = std::max(view.min.y, rect.max.y);
+        return;
+      }
+      covers.push_back(rect);
+    }
+    for (const auto& child : object.ChildrenInPlace()) Add(*child, fromRest);
+  }
+};
+
+}  // namespace
+
+void DragAndMoveMap::CenterOn(const SceneObject& place) {
+  const Rect map = Object().WorldRect();
+  const Vec2 most = -map.min;
+  const Vec2 least = glm::min(Screen::Size() - map.max, most);
+  const Vec2 centred = glm::clamp(Screen::Size() / 2.f - place.Position(), least, most);
+
+  Overlay overlay;
+  bool isAfterMap = false;
+  for (const auto& sibling : Object().Parent()->ChildrenInPlace()) {
+    if (isAfterMap) {
+      for (const auto& layout : sibling->GetComponentsInChildren<Layout>()) layout->Arrange();
+      overlay.Add(*sibling);
+    }
+    isAfterMap = isAfterMap || sibling.get() == &Object();
+  }
+  std::vector<Rect> places;
+  for (const auto& child : Object().ChildrenInPlace()) {
+    if (child->IsActiveInHierarchy() && child->GetComponent<Button>()) places.push_back(Footprint(*child));
+  }
+
+  // The least hidden, then the nearest to the middle, of the openings that show the place whole.
+  const Rect wanted = Footprint(place);
+  Vec2 best = centred;
+  float bestHidden = std::numeric_limits<float>::infinity();
+  float bestDistance = 0;
+  const auto tryOpening = [&](Vec2 offset) {
+    if (!Holds(overlay.view, Moved(wanted, offset))) return;
+    float hidden = 0;
+    for (const Rect& footprint : places) {
+      for (const Rect& cover : overlay.covers) hidden += Overlap(Moved(footprint, offset), cover);
+    }
+    const float distance = glm::length(offset - centred);
+    if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
+      best = offset;
+      bestHidden = hidden;
+      bestDistance = distance;
+    }
+  };
+  for (float x = least.x;; x = std::min(x + kStep, most.x)) {
+    for (float y = least.y;; y = std::min(y + kStep, most.y)) {
+      tryOpening({x, y});
+      if (y >= most.y) break;
+    }
+    if (x >= most.x) break;
+  }
+  MoveBy(best);
+}
 
 void DragAndMoveMap::MoveBy(Vec2 offset) {
   const Rect map = Object().WorldRect();

@@ -7,7 +7,8 @@
 class DragAndMoveMap : public Component, public DragHandler {
  public:
   void OnDrag(const PointerEvent& event) override { MoveBy(event.delta); }
-  // Brings something on the map as near to the middle of the screen as it can.
+  // Brings something on the map into full view, as near to the middle of the screen as it can while the buttons that
+  // float over the map hide as little as they can of its places and their name plates.
   void CenterOn(const SceneObject& place);
 
  private:
