@@ -101,6 +101,12 @@ TEST_P(MapView, OpensOnTheCurrentStageWholeAndClear) {
   }
 }
 
+// On the stadium, the white house used to be under the buttons at the bottom right.
+TEST_P(MapView, OnTheStadiumShowsTheWhiteHouseClear) {
+  OpenOn(6, 5);
+  EXPECT_EQ(Hiding("Stage5"), std::vector<std::string>());
+}
+
 // On the airport, the map used to open with the walking street under the buttons on the left.
 TEST_F(SquarishMapView, OnTheAirportHidesNoPlace) {
   OpenOn(3, 2);

@@ -1,6 +1,7 @@
 #include "game/ui/map/drag_and_move_map.h"
 
 #include <limits>
+#include <tuple>
 #include <vector>
 
 #include "engine/render/screen.h"
@@ -78,22 +79,30 @@ void DragAndMoveMap::CenterOn(const SceneObject& place) {
     if (child->IsActiveInHierarchy() && child->GetComponent<Button>()) places.push_back(Footprint(*child));
   }
 
-  // The least hidden, then the nearest to the middle, of the openings that show the place whole.
+  // Of the openings that show the place whole: the one that hides the least of it, then of the places in sight, then
+  // the nearest to the middle.
   const Rect wanted = Footprint(place);
+  const Rect screen{{0, 0}, Screen::Size()};
+  const auto hiddenOf = [&](const Rect& footprint, Vec2 offset) {
+    float hidden = 0;
+    for (const Rect& cover : overlay.covers) hidden += Overlap(Moved(footprint, offset), cover);
+    return hidden;
+  };
   Vec2 best = centred;
-  float bestHidden = std::numeric_limits<float>::infinity();
-  float bestDistance = 0;
+  std::tuple bestScore{std::numeric_limits<float>::infinity(), 0.f, 0.f};
   const auto tryOpening = [&](Vec2 offset) {
     if (!Holds(overlay.view, Moved(wanted, offset))) return;
+    // A place mostly off the screen counts for as little of itself as shows.
     float hidden = 0;
     for (const Rect& footprint : places) {
-      for (const Rect& cover : overlay.covers) hidden += Overlap(Moved(footprint, offset), cover);
+      const Rect moved = Moved(footprint, offset);
+      const float shown = Overlap(moved, screen) / (moved.Size().x * moved.Size().y);
+      hidden += shown * hiddenOf(footprint, offset);
     }
-    const float distance = glm::length(offset - centred);
-    if (hidden < bestHidden || (hidden == bestHidden && distance < bestDistance)) {
+    const std::tuple score{hiddenOf(wanted, offset), hidden, glm::length(offset - centred)};
+    if (score < bestScore) {
       best = offset;
-      bestHidden = hidden;
-      bestDistance = distance;
+      bestScore = score;
     }
   };
   for (float x = least.x;; x = std::min(x + kStep, most.x)) {
