@@ -153,6 +153,15 @@ const Affine& SceneObject::WorldMatrix() const {
   return worldMatrix;
 }
 
+Rect SceneObject::RestingWorldRect() const {
+  Vec2 fromRest{};
+  for (const SceneObject* object = this; object->parent; object = object->parent) {
+    fromRest += object->parent->WorldMatrix().Direction(object->pose.offset);
+  }
+  const Rect rect = WorldRect();
+  return {rect.min - fromRest, rect.max - fromRest};
+}
+
 Vec2 SceneObject::Size() const {
   WorldMatrix();
   return size;

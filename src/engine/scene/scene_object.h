@@ -117,6 +117,9 @@ class SceneObject final : public Referent {
   Vec2 Size() const;
   Rect LocalRect() const { return {-pivot * Size(), (1.f - pivot) * Size()}; }
   Rect WorldRect() const { return WorldMatrix().Bounds(LocalRect()); }
+  // Where the rectangle will lie once the animations' offsets on it and its parents are spent, as when what slides in
+  // has arrived.
+  Rect RestingWorldRect() const;
 
   // Components. T may be a base class or an interface.
 

@@ -39,10 +39,9 @@ struct Overlay {
   std::vector<Rect> covers;
   Rect view{{0, 0}, Screen::Size()};
 
-  void Add(const SceneObject& object, Vec2 fromRest = {}) {
+  void Add(const SceneObject& object) {
     if (!object.IsActiveInHierarchy()) return;
-    if (const auto parent = object.Parent()) fromRest += parent->WorldMatrix().Direction(object.GetPose().offset);
-    const Rect rect = Moved(object.WorldRect(), -fromRest);
+    const Rect rect = object.RestingWorldRect();
     if (object.GetComponent<Graphic>()) {
       if (rect.Size().x >= view.Size().x - 1) {
         if (rect.Center().y > view.Center().y)
@@ -53,7 +52,7 @@ struct Overlay {
       }
       covers.push_back(rect);
     }
-    for (const auto& child : object.ChildrenInPlace()) Add(*child, fromRest);
+    for (const auto& child : object.ChildrenInPlace()) Add(*child);
   }
 };
 
