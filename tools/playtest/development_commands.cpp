@@ -41,11 +41,20 @@ void Call(Driver& driver, Words& words) {
   driver.Step();
 }
 
+void UseSettings(Driver& driver, Words& words) {
+  try {
+    driver.UseSettings(platform::Settings::Parse(words.Take()));
+  } catch (const std::runtime_error& error) {
+    throw Failure(fmt::format("the settings are wrong: {}", error.what()));
+  }
+}
+
 }  // namespace
 
 void AddDevelopmentCommands(CommandTable& commands) {
   commands["spawn"] = Spawn;
   commands["call"] = Call;
+  commands["settings"] = UseSettings;
 }
 
 }  // namespace playtest

@@ -29,7 +29,7 @@ struct Driver::Display {
   SceneDrawer drawer{graphics};
 };
 
-Driver::Driver(const Options& options) : options(options), clock(options.clock) {
+Driver::Driver(const Options& options) : options(options), clock(options.clock), settings(options.settings) {
   Quit();
   Log::SetSink([this](Log::Level level, std::string_view line) {
     if (this->options.verbose) fmt::print("  | {}\n", line);
@@ -54,8 +54,7 @@ void Driver::LaunchEmpty() {
   log.clear();
   sounds.clear();
   const Vec2 screen = platform::ScreenSizeFor(options.size);
-  device.emplace(*preferences, clock, options.settings,
-                 [](std::string_view address) { Log::Info("Open {}", address); });
+  device.emplace(*preferences, clock, settings, [](std::string_view address) { Log::Info("Open {}", address); });
   SetAdMode(adMode);
   application.emplace(*device, Application::Options{options.seed, screen.x / screen.y});
   RegisterGameComponents();

@@ -87,6 +87,8 @@ class Driver {
   platform::Clock& Clock() { return clock; }
   // How ads go from now on, across restarts too.
   void SetAdMode(platform::HouseAds::Mode mode);
+  // The deployment values of every launch from now on.
+  void UseSettings(platform::Settings newSettings) { settings = std::move(newSettings); }
 
   // The one T of this driver, made from it on first use: the state of a family of commands, which outlives restarts.
   template <class T>
@@ -108,6 +110,7 @@ class Driver {
   platform::TemporaryDirectory temporary;
   std::optional<platform::Preferences> preferences;
   platform::Clock clock;
+  platform::Settings settings;
   std::unique_ptr<Display> display;
   std::optional<Device> device;
   std::optional<Application> application;
