@@ -2,6 +2,7 @@
 
 #include "engine/prelude.h"
 #include "game/core/remote/remote_settings_config.h"
+#include "game/services/ads/ad_manager.h"
 #include "game/services/placements/ads_networks.h"
 
 namespace ZXAds {
@@ -19,7 +20,11 @@ AdNetwork RemotePriority() {
   return AdNetwork::Admob;
 }
 
+// The release switch silences every ad, rewarded or not.
+bool AreAdsSilenced() { return AdManager::IsDisableAds(/*isReward=*/true); }
+
 bool IsSwitchedOn(AdNetwork network) {
+  if (AreAdsSilenced()) return false;
   const RemoteValues& remote = RemoteSettingsConfig::Values();
   if (network == AdNetwork::Vantor) return remote.VantorAdsEnable;
   return network == AdNetwork::Admob ? remote.AdmobEnable : remote.FANEnable;
@@ -66,7 +71,9 @@ void AdsController::Load(AdPlacement placement, AdNetwork network, const AdListe
   }
 }
 
+// Ads loaded before the switch came are not offered either.
 Ref<BaseAdsNetwork> AdsController::ReadyAdapter(AdPlacement placement) {
+  if (AreAdsSilenced()) return {};
   for (const auto& adapter : CurrentAdList[placement]) {
     if (adapter && adapter->IsAdsLoaded(placement)) return adapter;
   }

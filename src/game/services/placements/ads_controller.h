@@ -16,7 +16,7 @@ class AdsController : public Component {
  public:
   // Empty in a scene that has none.
   static Ref<AdsController> Instance();
-  // False in a scene that has no controller.
+  // False in a scene that has no controller, and while the remote release switch silences ads.
   static bool IsAdsLoaded(AdPlacement placement);
 
   void Describe(Fields& fields) override;
