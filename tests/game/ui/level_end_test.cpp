@@ -121,10 +121,12 @@ TEST_F(LevelEnd, GameOverPaysItsVideoOnceAndTakesOneExit) {
 TEST_F(LevelEnd, OnTheVerySecondThatTheDelayEndsOnlyALossOffersTheVideo) {
   PlayerPrefsManager::SetFloat("x2_ads_last_time",
                                TimeUtilities::GetTotalSeconds2017() - RemoteSettingsConfig::Values().X2AdsDelayTime);
-  EXPECT_TRUE(DoubleReward::IsOfferedForLoss());
-  EXPECT_FALSE(DoubleReward::IsOfferedForWin());
+  EXPECT_TRUE(DoubleReward::IsOfferedForLoss(1, 0));
+  EXPECT_FALSE(DoubleReward::IsOfferedForWin(1, 0));
   driver.Wait(1.1);
-  EXPECT_TRUE(DoubleReward::IsOfferedForWin());
+  EXPECT_TRUE(DoubleReward::IsOfferedForWin(0, 1));
+  EXPECT_FALSE(DoubleReward::IsOfferedForWin(0, 0));
+  EXPECT_FALSE(DoubleReward::IsOfferedForLoss(0, 0));
 }
 
 TEST_F(LevelEnd, AnAdIsDueOnEveryNthExit) {

@@ -207,7 +207,7 @@ void GamePlayManager::AskForRating() {
 
 void GamePlayManager::OfferDoubleForWin() {
   const Delegate<bool> goOn{this, [this](bool isDoubled) { StartRoutine(ShowVictoryMenu(isDoubled)); }};
-  if (!IntroController::IsInScene() && DoubleReward::IsOfferedForWin()) {
+  if (!IntroController::IsInScene() && DoubleReward::IsOfferedForWin(tempCurrentGolds, tempCurrentRubys)) {
     DoubleRewardMenu::Show(tempCurrentGolds, tempCurrentRubys, goOn);
   } else {
     goOn(false);
@@ -234,7 +234,7 @@ void GamePlayManager::EnterGameOver() {
   ReportExperience(Score());
 
   const Delegate<bool> goOn{this, [this](bool isDoubled) { StartRoutine(ShowGameOverMenu(isDoubled)); }};
-  if (!isIntro && DoubleReward::IsOfferedForLoss()) {
+  if (!isIntro && DoubleReward::IsOfferedForLoss(tempCurrentGolds, tempCurrentRubys)) {
     DoubleRewardMenu::Show(tempCurrentGolds, tempCurrentRubys, goOn);
   } else {
     goOn(false);

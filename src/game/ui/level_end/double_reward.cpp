@@ -21,12 +21,14 @@ double SecondsOverdue() {
 
 }  // namespace
 
-bool DoubleReward::IsOfferedForWin() {
-  return SecondsOverdue() > 0 && ZXAds::AdsController::IsAdsLoaded(ZXAds::AdPlacement::X2Victory);
+bool DoubleReward::IsOfferedForWin(int gold, int ruby) {
+  return (gold > 0 || ruby > 0) && SecondsOverdue() > 0 &&
+         ZXAds::AdsController::IsAdsLoaded(ZXAds::AdPlacement::X2Victory);
 }
 
-bool DoubleReward::IsOfferedForLoss() {
-  return SecondsOverdue() >= 0 && ZXAds::AdsController::IsAdsLoaded(ZXAds::AdPlacement::X2GameOver);
+bool DoubleReward::IsOfferedForLoss(int gold, int ruby) {
+  return (gold > 0 || ruby > 0) && SecondsOverdue() >= 0 &&
+         ZXAds::AdsController::IsAdsLoaded(ZXAds::AdPlacement::X2GameOver);
 }
 
 void DoubleReward::StampOffer() { PlayerPrefsManager::SetFloat(kOfferStampKey, Now()); }

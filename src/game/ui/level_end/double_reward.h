@@ -5,9 +5,10 @@
 // A level's gold and rubies, which a video pays a second time, and never a third.
 class DoubleReward {
  public:
-  // Whether a video is loaded and the remote delay since the last offer is over. A win waits one second longer.
-  static bool IsOfferedForWin();
-  static bool IsOfferedForLoss();
+  // Whether there is some gold or a ruby to double, a video is loaded and the remote delay since the last offer is
+  // over. A win waits one second longer.
+  static bool IsOfferedForWin(int gold, int ruby);
+  static bool IsOfferedForLoss(int gold, int ruby);
   // Starts that delay.
   static void StampOffer();
 

@@ -11,7 +11,7 @@ class GameOverMenu : public ScreenOf<GameOverMenu, LevelEndMenu> {
   void OnBackPressed() override {}
 
  private:
-  bool IsVideoOnOffer() const override { return DoubleReward::IsOfferedForLoss(); }
+  bool IsVideoOnOffer(int gold, int ruby) const override { return DoubleReward::IsOfferedForLoss(gold, ruby); }
   void OnVideoClick() override;
   void OnVideoPaid() override { DoubleReward::StampOffer(); }
   void OnMenuClick() override;

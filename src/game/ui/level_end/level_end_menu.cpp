@@ -39,7 +39,7 @@ void LevelEndMenu::Init(int score, int gold, int ruby, bool isDoubledReward) {
   txtScore->AddValue(score, "D7");
   txtGold->AddValue(times * gold);
   txtRuby->AddValue(times * ruby);
-  btnX2Coin->interactable = !isDoubledReward && IsVideoOnOffer();
+  btnX2Coin->interactable = !isDoubledReward && IsVideoOnOffer(gold, ruby);
 }
 
 void LevelEndMenu::RequestVideo(const char* analyticsEvent) {

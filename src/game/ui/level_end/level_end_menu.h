@@ -19,8 +19,8 @@ class LevelEndMenu : public Menu {
   void OnEnable() override;
   void Init(int score, int gold, int ruby, bool isDoubledReward);
 
-  // Whether the offer is due and its video loaded.
-  virtual bool IsVideoOnOffer() const = 0;
+  // Whether the offer is due for that loot and its video loaded.
+  virtual bool IsVideoOnOffer(int gold, int ruby) const = 0;
   virtual void OnVideoClick() = 0;
   virtual void OnVideoPaid() = 0;
   virtual void OnMenuClick() = 0;

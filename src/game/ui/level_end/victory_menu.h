@@ -24,7 +24,7 @@ class VictoryMenu : public ScreenOf<VictoryMenu, LevelEndMenu> {
   void Reset();
 
  private:
-  bool IsVideoOnOffer() const override { return DoubleReward::IsOfferedForWin(); }
+  bool IsVideoOnOffer(int gold, int ruby) const override { return DoubleReward::IsOfferedForWin(gold, ruby); }
   void OnVideoClick() override;
   void OnVideoPaid() override { Time::SetScale(1); }
   void OnMenuClick() override;
