@@ -1,5 +1,6 @@
 #include "game/ui/hud/pause_menu.h"
 
+#include "game/core/events.h"
 #include "game/core/string_constant.h"
 #include "game/level/flow/game_play_manager.h"
 #include "game/services/one_tracker.h"
@@ -35,7 +36,9 @@ void PauseMenu::OnQuitPressed() {
   DialogBuilder().SetTitle("NOTICE").SetMessage(StringConstant::MES_EXIT_TO_MENU).SetOnPositiveButtonClick(Quit).Show();
 }
 
+// A level left this way has ended too, and what it counted toward the quests is kept.
 void PauseMenu::Quit() {
   Close();
+  GlobalEventsTrigger::TriggerEventOnGamePlayEnding();
   ExitLevel(Intent("MainMenu"), true);
 }
