@@ -22,7 +22,9 @@ PerRun<std::optional<int>> enteredFrom;
 
 void EntryGate::MarkRoundEnd() { PlayerPrefsManager::SetLastHalloweenPlay(TimeUtilities::GetTotalSeconds2017()); }
 
-int EntryGate::FreeTurn() const { return PlayerPrefsManager::GetInt(kFreeTurnsKey, freeTurns); }
+int EntryGate::FreeTurn() const {
+  return PlayerPrefsManager::GetInt(kFreeTurnsKey, freeTurns.value_or(RemoteSettingsConfig::Values().MiniGameFreeTurn));
+}
 
 void EntryGate::SetFreeTurn(int turns) const { PlayerPrefsManager::SetInt(kFreeTurnsKey, turns); }
 
@@ -31,7 +33,7 @@ double EntryGate::TimeSinceLastPlaying() const {
 }
 
 std::string EntryGate::CoolDownText() const {
-  const int seconds = static_cast<int>(std::max(0.0, delaySeconds - TimeSinceLastPlaying()));
+  const int seconds = static_cast<int>(std::max(0.0, DelaySeconds() - TimeSinceLastPlaying()));
   return fmt::format("{:02}:{:02}:{:02}", seconds / 3600 % 24, seconds / 60 % 60, seconds % 60);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "game/core/remote/remote_settings_config.h"
@@ -7,7 +8,7 @@
 namespace minigame {
 
 // The rule that every way into the mini-game follows: a few free turns, and after them a cool-down from the end of each
-// round. `EntryGate()` has the remote settings' values.
+// round. `EntryGate()` has the remote settings' values, as they are when it is asked.
 struct EntryGate {
   // Starts the cool-down.
   static void MarkRoundEnd();
@@ -15,15 +16,20 @@ struct EntryGate {
   int FreeTurn() const;
   void SetFreeTurn(int turns) const;
   double TimeSinceLastPlaying() const;
-  bool CanPlay() const { return FreeTurn() > 0 || TimeSinceLastPlaying() >= delaySeconds; }
+  bool CanPlay() const { return FreeTurn() > 0 || TimeSinceLastPlaying() >= DelaySeconds(); }
   // What is left of the cool-down, as "01:02:03".
   std::string CoolDownText() const;
   // Spends a free turn, if there is one, and leaves for the mini-game. Only the first call in a scene counts.
   void Enter() const;
 
-  // What a new player starts with.
-  int freeTurns = RemoteSettingsConfig::Values().MiniGameFreeTurn;
-  float delaySeconds = static_cast<float>(RemoteSettingsConfig::Values().MiniGameDelayTime);
+  // What a new player starts with, and the cool-down. Each overrules its remote setting.
+  std::optional<int> freeTurns;
+  std::optional<float> delaySeconds;
+
+ private:
+  float DelaySeconds() const {
+    return delaySeconds.value_or(static_cast<float>(RemoteSettingsConfig::Values().MiniGameDelayTime));
+  }
 };
 
 }  // namespace minigame

@@ -13,8 +13,7 @@ void HalloweenPanel::Describe(Fields& fields) {
 }
 
 void HalloweenPanel::OnCreate() {
-  gate.freeTurns = halloweenModeFreeTurns.value_or(gate.freeTurns);
-  gate.delaySeconds = halloweenModeDelayTime.value_or(gate.delaySeconds);
+  gate = {.freeTurns = halloweenModeFreeTurns, .delaySeconds = halloweenModeDelayTime};
   animator = Object().GetComponentInChildren<Animator>();
   btnQuest->onClick.Add(this, &HalloweenPanel::HandleOnClickedBtnQuest);
 }
