@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene/scene_object.h"
 
 void Fields::Add(const char* name, const void* member, const ValueType& type, Use use) {
@@ -68,6 +71,13 @@ int ReadEnum(const EnumTable& table, const ContentNode& node) {
 }
 
 std::string NumberText(double number) { return fmt::format("{:.10g}", number); }
+
+std::string ColorText(const Color& color) {
+  const auto channel = [](float value) { return static_cast<int>(std::lround(std::clamp(value, 0.f, 1.f) * 255)); };
+  std::string text = fmt::format("#{:02x}{:02x}{:02x}", channel(color.r), channel(color.g), channel(color.b));
+  if (color.a < 1) text += fmt::format("{:02x}", channel(color.a));
+  return text;
+}
 
 Referent* Resolve(const ContentNode& node, SceneObject* owner, bool (*accepts)(Referent*), const std::type_info& type) {
   if (node.IsNull()) return nullptr;

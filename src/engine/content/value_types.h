@@ -15,6 +15,8 @@ void ReadPlain(Vec3& value, const ContentNode& node);
 void ReadPlain(Color& value, const ContentNode& node);
 int ReadEnum(const EnumTable& table, const ContentNode& node);
 std::string NumberText(double number);
+// As content writes it: "#rrggbb", with "aa" after it when it is not opaque.
+std::string ColorText(const Color& color);
 
 // The named object, or the first of its components, that `accepts`.
 Referent* Resolve(const ContentNode& node, SceneObject* owner, bool (*accepts)(Referent*), const std::type_info& type);
@@ -48,6 +50,7 @@ struct Kind final : ValueType {
     if constexpr (std::is_same_v<T, bool>) return typed ? "true" : "false";
     if constexpr (std::is_arithmetic_v<T>) return NumberText(typed);
     if constexpr (std::is_same_v<T, std::string>) return typed;
+    if constexpr (std::is_same_v<T, Color>) return ColorText(typed);
     if constexpr (requires { std::string(typed.Name()); }) return std::string(typed.Name());
     return {};
   }

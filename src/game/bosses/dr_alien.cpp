@@ -31,6 +31,7 @@ void BossDrAlien::Describe(Fields& fields) {
   fields.Optional("summonDuration", summonDuration);
   fields.Optional("waitingTimeAfterAllyDead", waitingTimeAfterAllyDead);
   fields.Optional("healthDecreasePercentWhenAllyDead", healthDecreasePercentWhenAllyDead);
+  fields.Optional("takeDamageColor", takeDamageColor);
   fields.Optional("soundSummon", soundSummon);
   fields.Optional("soundShootMissile", soundShootMissile);
   fields.Optional("soundAllyDead", soundAllyDead);
@@ -42,6 +43,12 @@ void BossDrAlien::Describe(Fields& fields) {
 void BossDrAlien::PlayLean(MovingDirection direction) {
   using enum MovingDirection;
   PlaySkeletonAnimation(direction == Left ? animMoveLeft : direction == Right ? animMoveRight : animMoving, true);
+}
+
+// Half a second from the latest hit, as every enemy flashes.
+void BossDrAlien::ShowTakeDamageColor() {
+  MissileBoss::ShowTakeDamageColor();
+  SetColorRenderer(takeDamageColor);
 }
 
 Routine BossDrAlien::DoAttackWithMissile(int level) {

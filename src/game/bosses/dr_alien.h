@@ -19,6 +19,7 @@ class BossDrAlien : public MissileBoss {
 
  private:
   void PlayLean(MovingDirection direction) override;
+  void ShowTakeDamageColor() override;
   Routine ChooseAttack() override { return IsCanSummonAlly ? DoSummonAlly() : DoAttackWithMissile(0); }
   void OnEnterDeathState() override;
 
@@ -43,6 +44,8 @@ class BossDrAlien : public MissileBoss {
   float summonDuration = 5;
   float waitingTimeAfterAllyDead = 7;
   float healthDecreasePercentWhenAllyDead = 15;
+  // His own, in place of the pale flash of the other bosses.
+  Color takeDamageColor = Color::Red();
   AudioClipExtend soundSummon, soundShootMissile, soundAllyDead;
 
   bool IsCanSummonAlly = true;

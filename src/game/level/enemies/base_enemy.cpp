@@ -56,6 +56,7 @@ void BaseEnemy::Describe(Fields& fields) {
   fields.State("health", health);
   fields.State("tempMaxHealth", tempMaxHealth);
   fields.State("realDamage", realDamage);
+  fields.State("spriteRenderer", spriteRenderer);
   fields.Method("Freeze", &BaseEnemy::Freeze);
   fields.Method("ChangeToNormalColor", &BaseEnemy::ChangeToNormalColor);
   fields.Method("HideHealthBar", &BaseEnemy::HideHealthBar);
