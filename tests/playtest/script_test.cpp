@@ -5,7 +5,9 @@
 
 #include "engine/content/content_files.h"
 #include "engine/ui/button.h"
+#include "platform/files.h"
 #include "playtest/check.h"
+#include "playtest/gallery.h"
 
 namespace playtest {
 
@@ -130,6 +132,22 @@ TEST_F(Playtest, TheCheckListsEveryErrorOfEveryTemplate) {
   std::set<std::string> errors;
   LoadAllTemplates(errors);
   EXPECT_THAT(errors, testing::IsSupersetOf({HasSubstr("no/such"), HasSubstr("colour"), HasSubstr("Gadget")}));
+}
+
+// A script sets up the save it needs, so a run on the save of another, or of the same one before, would go astray.
+TEST(Gallery, EveryRunOfAScriptStartsOnAnEmptySave) {
+  const platform::TemporaryDirectory scripts;
+  const platform::TemporaryDirectory saves;
+  const platform::TemporaryDirectory shots;
+  const std::string script = "expect pref seen == 0\npref seen 1\nlaunch\nrestart\n";
+  platform::ReplaceFile(scripts.Path() / "one.play", "# sizes: all\n" + script);
+  platform::ReplaceFile(scripts.Path() / "two.play", script);
+  for (int run = 0; run < 2; ++run) {
+    std::set<std::string> errors;
+    RunGalleryScripts({.saveDirectory = saves.Path(), .shotDirectory = shots.Path()}, scripts.Path(), errors);
+    EXPECT_THAT(errors, testing::IsEmpty()) << run;
+  }
+  EXPECT_TRUE(std::filesystem::exists(saves.Path() / "one-1024x768"));
 }
 
 }  // namespace

@@ -21,10 +21,15 @@ constexpr int kRowsAScreen = 4;
 void RunAtEachSize(Options options, const fs::path& file, std::set<std::string>& errors) {
   const std::string script = ReadScript(file);
   const bool wantsAll = script.starts_with("# sizes: all");
+  const fs::path saves = options.saveDirectory;
   for (const glm::ivec2 size :
        wantsAll ? std::vector(std::begin(kAllSizes), std::end(kAllSizes)) : std::vector{options.size}) {
     options.size = size;
     options.shotSuffix = wantsAll ? fmt::format("-{}x{}", size.x, size.y) : "";
+    if (!saves.empty()) {
+      options.saveDirectory = saves / (file.stem().string() + options.shotSuffix);
+      fs::remove_all(options.saveDirectory);
+    }
     try {
       Driver driver(options);
       RunScript(driver, script, file.filename().string() + options.shotSuffix);
@@ -94,12 +99,16 @@ void DrawFigures(Options options, std::set<std::string>& errors) {
 
 }  // namespace
 
-void MakeGallery(Options options, const fs::path& scripts, const fs::path& folder) {
-  options.shotDirectory = folder;
-  std::set<std::string> errors;
+void RunGalleryScripts(const Options& options, const fs::path& scripts, std::set<std::string>& errors) {
   for (const fs::path& file : std::set<fs::path>(fs::directory_iterator(scripts), {})) {
     if (file.extension() == ".play") RunAtEachSize(options, file, errors);
   }
+}
+
+void MakeGallery(Options options, const fs::path& scripts, const fs::path& folder) {
+  options.shotDirectory = folder;
+  std::set<std::string> errors;
+  RunGalleryScripts(options, scripts, errors);
   DrawFigures(options, errors);
   if (!errors.empty()) throw Failure(fmt::format("{}", fmt::join(errors, "\n")));
 }

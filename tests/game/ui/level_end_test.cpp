@@ -3,6 +3,7 @@
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
 #include "game/core/scenes/scene_loader.h"
+#include "game/ui/framework/dialog_menu.h"
 #include "game/ui/level_end/double_reward_menu.h"
 #include "game/ui/level_end/game_over_menu.h"
 #include "game/ui/level_end/level_exit.h"
@@ -92,6 +93,20 @@ TEST_F(LevelEnd, ADoubledRewardIsReportedOnceByEitherWayOut) {
     EXPECT_EQ(reports, std::vector{true});
     EXPECT_EQ(Pref("GOLD_KEY"), gold + 300);
   }
+}
+
+// A rich level's amounts still leave no word on a line of its own.
+TEST_F(LevelEnd, TheDoubledRewardIsToldOnTwoWholeLines) {
+  level->Pause(true);
+  DoubleRewardMenu::Show(150000, 12, {});
+  Tap("DoubleRewardMenu.buttonDouble");
+  ASSERT_TRUE(driver.WaitUntil([] { return bool(DialogMenu::Instance()); }, 10));
+  const auto message = FindFirst<DialogMenu>()->Object().FindNearest("Message")->GetComponent<Text>();
+  ASSERT_NE(message->text.find("300000 golds and 24 rubys"), std::string::npos);
+  EXPECT_EQ(message->FittedSize(), message->size);
+  const float height = message->Bounds().Size().y;
+  message->text = "Congratulation!\nYou";
+  EXPECT_FLOAT_EQ(height, message->Bounds().Size().y);
 }
 
 TEST_F(LevelEnd, StarsAddTheirBonusesToADoubledRewardThatCannotBeDoubledAgain) {

@@ -116,7 +116,8 @@ void WeaponShopDetail::LabelEquipButton(bool isEquiped) { SetLabel(*btnEquip, is
 void ItemShopDetail::Show(int shownPosition, const BaseItemInfor& infor) {
   ShowRecord(shownPosition, infor, infor.displaySprites);
   ShowPower(0, GearStats::Damage(infor).fill, N0(infor.damage));
-  ShowPower(1, GearStats::Duration(infor).fill, N2(infor.duration));
+  // A frag grenade is over when it lands: it has no duration to give a figure.
+  ShowPower(1, GearStats::Duration(infor).fill, infor.duration > 0 ? N2(infor.duration) : "none");
   ShowPower(2, GearStats::CoolDown(infor).fill, N2(std::max(infor.delay, 0.f)));
 }
 
