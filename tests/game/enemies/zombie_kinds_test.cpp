@@ -92,7 +92,7 @@ TEST_F(ZombieKinds, AGuardBothStunnedAndFrozenComesBackWithOneAttackLoop) {
   EXPECT_EQ(HealthLost(), 4 * guard->damage);
 }
 
-TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircle) {
+TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircleHimselfAndHealersIncluded) {
   const auto healer = Send("healer", {{0, 0}, {0, -2}});
   const auto near = Send("fat", {{1, 0}}), far = Send("fat", {{5, 0}});
   for (const auto& patient : {near, far}) {
@@ -100,11 +100,17 @@ TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircle) {
     patient->MultilpleHealth(10);
     patient->TakeDamage(10000, {});
   }
+  // Frozen, he mends nobody himself.
+  const auto colleague = Send("healer", {{-1, 0}});
+  colleague->Stop();
+  colleague->Freeze(10);
+  colleague->TakeDamage(500, {});
   healer->TakeDamage(100, {});
   Wait(7.5f);
   EXPECT_NEAR(near->health - far->health, 4000, 1);
   EXPECT_EQ(far->health, far->tempMaxHealth - 10000);
-  EXPECT_EQ(healer->health, healer->maxHealth - 100);
+  EXPECT_EQ(healer->health, healer->maxHealth);
+  EXPECT_EQ(colleague->health, colleague->maxHealth);
   EXPECT_NEAR(healer->Position().y, -4 + std::sqrt(13), 0.03);
   EXPECT_EQ(HealthLost(), 0);
 }

@@ -8,6 +8,7 @@
 #include "game/player/grenades/base_grenade.h"
 #include "game/player/weapons/projectile_guns.h"
 #include "game/ui/equip/gear_stats.h"
+#include "game/ui/equip/upgrade_offers.h"
 #include "support/app_test.h"
 
 namespace {
@@ -137,6 +138,23 @@ TEST_F(Catalogue, NothingOutgrowsItsBar) {
     const auto top = upgrader->GetInfor(upgrader->GetCurrentInfor()->maxLevel);
     EXPECT_LE(std::max({Damage(*top).fill, CoolDown(*top).fill, Duration(*top).fill}), 1) << top->title;
   }
+}
+
+// A bar of the upgrade dialog that moves says by how much, and its two decimals must not make that nothing.
+template <class Item>
+void ExpectEveryStepShown(const BaseUpgrader<Item>& upgrader) {
+  for (int level = 0; level < upgrader.GetCurrentInfor()->maxLevel; ++level) {
+    const auto now = upgrader.GetInfor(level), next = upgrader.GetInfor(level + 1);
+    for (const auto& row : OfferFor(*now, next.get()).powers) {
+      if (row.newLevel != row.oldLevel)
+        EXPECT_THAT(row.delta, testing::ContainsRegex("[1-9]")) << now->title << " at " << level;
+    }
+  }
+}
+
+TEST_F(Catalogue, EveryUpgradeShowsWhatItChanges) {
+  for (const auto& upgrader : FindAll<BaseWeaponUpgrader>()) ExpectEveryStepShown(*upgrader);
+  for (const auto& upgrader : FindAll<BaseItemUpgrader>()) ExpectEveryStepShown(*upgrader);
 }
 
 TEST_F(Catalogue, GunsAndGrenadesAreBuiltAtTheirStoredLevels) {

@@ -7,12 +7,13 @@ using Drops = LevelTest;
 
 TEST_F(Drops, CurrencyLeftByRandomZombiesIsPaidInWholeShares) {
   Design(6, R"([{"$type": "DropItemLogicCurrency", "_informations": [
-      {"_type": "GOLD", "_chance": 1, "_amounts": 54}, {"_type": 3, "_chance": 1, "_amounts": 2},
+      {"_type": "GOLD", "_chance": 1, "_amounts": 56}, {"_type": 3, "_chance": 1, "_amounts": 2},
       {"_type": "RUBY", "_chance": 0, "_amounts": 100}]}])");
   Play();
   Kill(6);
   Until([&] { return level->HasEnded(); });
-  EXPECT_EQ(level->tempCurrentGolds, 6 * kGoldPerZombie + 50);
+  // Three coins of 18.
+  EXPECT_EQ(level->tempCurrentGolds, 6 * kGoldPerZombie + 54);
   EXPECT_EQ(PlayerPrefsManager::GetRubys(), 2);
   Wait(1);
   EXPECT_FALSE(FindFirst<GoldDroppingItem>());
@@ -25,11 +26,11 @@ Animator: {clips: level/coin, initialState: spin}
 children: {Body: {SpriteRenderer: effects/coin}}
 )");
   Design(4,
-         R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 20}]}])");
+         R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 21}]}])");
   Play();
   Kill(4);
   Until([&] { return level->HasEnded(); });
-  EXPECT_EQ(level->tempCurrentGolds, 4 * kGoldPerZombie + 20);
+  EXPECT_EQ(level->tempCurrentGolds, 4 * kGoldPerZombie + 21);
 }
 
 TEST_F(Drops, HealthComesWithTheNextZombieOneAtATime) {
@@ -40,7 +41,8 @@ TEST_F(Drops, HealthComesWithTheNextZombieOneAtATime) {
   hero->Hurt(50);
   hero->Hurt(10);
   Kill(4);
-  EXPECT_FLOAT_EQ(hero->Health(), 70);
+  // Half the maximum, once.
+  EXPECT_FLOAT_EQ(hero->Health(), 90);
 }
 
 TEST_F(Drops, AmmunitionComesWhenTheClipsRunLow) {

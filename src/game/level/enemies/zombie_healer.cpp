@@ -20,7 +20,6 @@ void ZombieHealer::Describe(Fields& fields) {
   fields.Optional("healDuration", healDuration);
   fields.Required("healCollider", healCollider);
   fields.Required("layerHeal", layerHeal);
-  fields.Optional("healsHealers", healsHealers);
   fields.Optional("effectHeal", effectHeal);
   fields.Optional("soundHeal", soundHeal);
 }
@@ -68,10 +67,7 @@ Routine ZombieHealer::DoHealing() {
   animator->SetFlag("IsHealing", true);
   PlayCrowdSound(soundHeal);
   for (int step = 0; step < kHealSteps && !IsFreezing(); ++step) {
-    auto patients = CommonHelper::GetHitsCircleCollider(*healCollider, layerHeal);
-    if (!healsHealers) {
-      std::erase_if(patients, [](const Hit& hit) { return bool(hit.object->GetComponentInParent<ZombieHealer>()); });
-    }
+    const auto patients = CommonHelper::GetHitsCircleCollider(*healCollider, layerHeal);
     CommonHelper::HealEnemys(patients, healthPerRate / kHealSteps);
     CommonHelper::CreateEffectHeal(patients, effectHeal);
     co_await Seconds(healDuration / kHealSteps);

@@ -30,8 +30,6 @@ class ZombieHealer : public Zombie {
   // Its object carries the EffectHealArea.
   Ref<CircleCollider> healCollider;
   LayerMask layerHeal;
-  // Healers never attack, so two that mended each other faster than the hero could hurt them would stall the level.
-  bool healsHealers = true;
   Template effectHeal;
   CrowdSound soundHeal;
 
