@@ -72,10 +72,10 @@ struct XWindow {
     return XWindow{info.info.x11.display, info.info.x11.window};
   }
 
-  glm::ivec2 Size() const {
+  std::optional<glm::ivec2> Size() const {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes)) return {0, 0};
-    return {attributes.width, attributes.height};
+    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+    return glm::ivec2(attributes.width, attributes.height);
   }
 
   // Whether a window manager that honours fullscreen requests runs on this display.
@@ -160,7 +160,7 @@ void Window::MeasureSize() {
   SDL_GetWindowSize(handle, &supposed.x, &supposed.y);
   SDL_GL_GetDrawableSize(handle, &drawable.x, &drawable.y);
   const auto x = XWindow::Of(handle);
-  windowSize = glm::max(x ? x->Size() : supposed, 1);
+  windowSize = glm::max(x ? x->Size().value_or(supposed) : supposed, 1);
   // A high-DPI display has more pixels than the window has points.
   drawableSize = glm::max(drawable * windowSize / glm::max(supposed, 1), 1);
 }
