@@ -40,3 +40,8 @@ endforeach()
 foreach(name bad_save first_fight installed killed_while_buying)
   add_test(NAME program/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/program/${name}.sh $<TARGET_FILE:rooks-stand>)
 endforeach()
+# Filling a display larger and one smaller than the window that is asked for.
+add_test(NAME program/fullscreen COMMAND ${PROJECT_SOURCE_DIR}/tests/program/fullscreen.sh $<TARGET_FILE:rooks-stand>
+                                         1280x720 640x360)
+add_test(NAME program/fullscreen/small COMMAND ${PROJECT_SOURCE_DIR}/tests/program/fullscreen.sh
+                                               $<TARGET_FILE:rooks-stand> 640x360 1280x720)

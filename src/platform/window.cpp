@@ -1,6 +1,8 @@
 #include "platform/window.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -56,6 +58,46 @@ void StartVideo(bool offscreen) {
   }
 }
 
+// SDL takes a fullscreen window to fill the display from the moment that it asks, but on X only a window manager grants
+// that. With none, the window keeps the size that it was made with, so X itself is asked what the window is, and told
+// to fill the display.
+struct XWindow {
+  Display* display;
+  ::Window window;
+
+  static std::optional<XWindow> Of(SDL_Window* handle) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(handle, &info) || info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+    return XWindow{info.info.x11.display, info.info.x11.window};
+  }
+
+  std::optional<glm::ivec2> Size() const {
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) return std::nullopt;
+    return glm::ivec2(attributes.width, attributes.height);
+  }
+
+  // Whether a window manager that honours fullscreen requests runs on this display.
+  bool IsManaged() const {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type;
+    int format;
+    unsigned long count, remaining;
+    unsigned char* value = nullptr;
+    const bool found = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type,
+                                          &format, &count, &remaining, &value) == Success &&
+                       count == 1;
+    if (value) XFree(value);
+    return found;
+  }
+
+  void Cover(const SDL_Rect& area) const {
+    XMoveResizeWindow(display, window, area.x, area.y, area.w, area.h);
+    XSync(display, False);
+  }
+};
+
 }  // namespace
 
 PixelRect Letterbox(glm::ivec2 screenSize, glm::ivec2 area) {
@@ -95,10 +137,16 @@ Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
     throw std::runtime_error(message);
   }
 
+  const int displayIndex = SDL_GetWindowDisplayIndex(handle);
+  SDL_Rect area;
+  const auto x = XWindow::Of(handle);
+  if (fullscreen && x && !x->IsManaged() && SDL_GetDisplayBounds(displayIndex, &area) == 0) x->Cover(area);
+  MeasureSize();
+
   // A window manager may take a while to make the window fill the display, so the display is asked instead.
   SDL_DisplayMode display;
-  const bool fills = fullscreen && SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(handle), &display) == 0;
-  screenSize = ScreenSizeFor(fills ? glm::ivec2(display.w, display.h) : WindowSize());
+  const bool fills = fullscreen && SDL_GetDesktopDisplayMode(displayIndex, &display) == 0;
+  screenSize = ScreenSizeFor(fills ? glm::ivec2(display.w, display.h) : windowSize);
   SDL_StopTextInput();
 }
 
@@ -107,20 +155,18 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-glm::ivec2 Window::WindowSize() const {
-  glm::ivec2 size;
-  SDL_GetWindowSize(handle, &size.x, &size.y);
-  return size;
-}
-
-glm::ivec2 Window::DrawableSize() const {
-  glm::ivec2 size;
-  SDL_GL_GetDrawableSize(handle, &size.x, &size.y);
-  return size;
+void Window::MeasureSize() {
+  glm::ivec2 supposed, drawable;
+  SDL_GetWindowSize(handle, &supposed.x, &supposed.y);
+  SDL_GL_GetDrawableSize(handle, &drawable.x, &drawable.y);
+  const auto x = XWindow::Of(handle);
+  windowSize = glm::max(x ? x->Size().value_or(supposed) : supposed, 1);
+  // A high-DPI display has more pixels than the window has points.
+  drawableSize = glm::max(drawable * windowSize / glm::max(supposed, 1), 1);
 }
 
 glm::vec2 Window::ToScreen(glm::vec2 windowPoint) const {
-  const PixelRect box = Letterbox(screenSize, WindowSize());
+  const PixelRect box = Letterbox(screenSize, windowSize);
   return (windowPoint - glm::vec2(box.origin)) * glm::vec2(screenSize) / glm::vec2(box.size);
 }
 
@@ -136,7 +182,7 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
   const auto touch = [&](Type type) {
     // A touchpad's fingers are not on the screen; they already move the mouse.
     if (SDL_GetTouchDeviceType(event.tfinger.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;
-    TrackFinger(type, event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(WindowSize()),
+    TrackFinger(type, event.tfinger.fingerId, glm::vec2(event.tfinger.x, event.tfinger.y) * glm::vec2(windowSize),
                 events);
   };
   switch (event.type) {
@@ -176,6 +222,8 @@ void Window::Translate(const SDL_Event& event, std::vector<InputEvent>& events) 
 
 void Window::TranslateWindowEvent(int what, std::vector<InputEvent>& events) {
   switch (what) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return MeasureSize();
     case SDL_WINDOWEVENT_FOCUS_LOST:
       CancelFingers(events);
       return events.push_back({.type = Type::FocusLost});

@@ -53,8 +53,8 @@ class Window {
   glm::ivec2 ScreenSize() const { return screenSize; }
 
   // The window's real pixels, and where the screen lies among them.
-  glm::ivec2 DrawableSize() const;
-  PixelRect Viewport() const { return Letterbox(screenSize, DrawableSize()); }
+  glm::ivec2 DrawableSize() const { return drawableSize; }
+  PixelRect Viewport() const { return Letterbox(screenSize, drawableSize); }
 
   // What has happened since the last call, in order.
   std::vector<InputEvent> PollEvents();
@@ -86,11 +86,14 @@ class Window {
   void TranslateWindowEvent(int what, std::vector<InputEvent>& events);
   void TrackFinger(InputEvent::Type type, int64_t source, glm::vec2 windowPoint, std::vector<InputEvent>& events);
   void CancelFingers(std::vector<InputEvent>& events);
-  glm::ivec2 WindowSize() const;
+  // Reads the window's size as it really is, not as it was asked to be.
+  void MeasureSize();
   glm::vec2 ToScreen(glm::vec2 windowPoint) const;
 
   SDL_Window* handle = nullptr;
   glm::ivec2 screenSize{0, 0};
+  glm::ivec2 windowSize{1, 1};
+  glm::ivec2 drawableSize{1, 1};
   bool offscreen;
   bool minimised = false;
   std::vector<Finger> fingers;

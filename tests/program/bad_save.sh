@@ -2,20 +2,6 @@
 # Whatever is wrong with the save or its disk, the player is told, can play on, and loses nothing that was saved.
 source "$(dirname "$0")/stage.sh"
 
-# Whether a point above the middle of the screen has the pale colour of a notice's paper.
-shows_notice() {
-  local blue green red
-  read -r blue green red _ < <(xwd -root -silent | tail --bytes $((4 * (width * height * 7 / 10 - width / 2))) | od -An -tu1 -N4)
-  ((red > 220 && green > 200 && blue > 140 && blue < red))
-}
-dismiss() { tap 960 800 && ! shows_notice; }
-
-expect_message() {
-  await "the log says \"$1\"" logged "$1"
-  await "the notice shows" shows_notice
-  await "the notice goes" dismiss
-}
-
 for damage in truncated empty garbage; do
   echo "A save that is $damage gives way to its backup"
   start_from_map

@@ -7,8 +7,11 @@ program=$(realpath "$1")
 folder=$(mktemp -d)
 save=$folder/rooks-stand/prefs.json
 log=$folder/log
-width=640
-height=360
+# The display's size. A test may set it before it sources this.
+width=${width:-640}
+height=${height:-360}
+# What the game is started with; a test may change them.
+options=(--size ${width}x$height)
 patience=${PATIENCE:-300}
 # The ids of the game and of any other processes in the background.
 game=
@@ -45,7 +48,7 @@ await() {
 # Arguments go before the program, to run it.
 launch() {
   : >"$log"
-  "$@" "$program" --size ${width}x$height >>"$log" 2>&1 &
+  "$@" "$program" "${options[@]}" >>"$log" 2>&1 &
   game=$!
 }
 
@@ -81,6 +84,31 @@ saved() { jq --exit-status "$1" "$save" >/dev/null 2>&1; }
 
 # Whether the screen holds as many colours as only the game's art does.
 shows_picture() { [ "$(xwd -root -silent | od -An -tx4 -w4 | sort -u | wc -l)" -gt 3000 ]; }
+
+# The colour of the display at a point, as "red green blue".
+colour_at() {
+  local picture=$folder/picture.xwd header
+  xwd -root -silent >"$picture"
+  read -r -a header < <(od -An -tu4 --endian=big -N100 -w100 "$picture")
+  # The header's length, its colour count, the bits of a pixel and the bytes of a row; pixels are stored blue first.
+  local x=$(($1 * width / 1920)) y=$(($2 * height / 1080))
+  od -An -tu1 -N3 -j $((header[0] + 12 * header[19] + y * header[12] + x * header[11] / 8)) "$picture" |
+    awk '{ print $3, $2, $1 }'
+}
+
+# Whether a point above the middle of the screen has the pale colour of a notice's paper.
+shows_notice() {
+  local red green blue
+  read -r red green blue < <(colour_at 960 324)
+  ((red > 220 && green > 200 && blue > 140 && blue < red))
+}
+dismiss() { tap 960 800 && ! shows_notice; }
+
+expect_message() {
+  await "the log says \"$1\"" logged "$1"
+  await "the notice shows" shows_notice
+  await "the notice goes" dismiss
+}
 
 touch "$log"
 Xvfb -displayfd 3 -screen 0 ${width}x${height}x24 -nolisten tcp -noreset 3>"$folder/display" 2>>"$log" &

@@ -22,7 +22,7 @@
 #include "game/ui/widgets/tele_type_effect.h"
 
 void RegisterMenuComponents() {
-  RegisterComponents<MenuManager, BaseMenu, DialogMenu, UpgradeDialog, WarningMenu>();
+  RegisterComponents<MenuManager, Dimmer, BaseMenu, DialogMenu, UpgradeDialog, WarningMenu>();
   RegisterComponents<AddComponent::List, AddComponent::ListItemBase, Grid, DynamicGrid>();
   RegisterComponents<TopBarMenu, NumberCounterEffect, CountDownUI, StatusUI, ToggleSwitch, StarAnimController,
                      TeleTypeEffect, ButtonSound>();

@@ -2,6 +2,8 @@
 #include <set>
 
 #include "engine/content/content_files.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/core/event_manager.h"
 #include "game/core/events.h"
 #include "game/core/game_config.h"
@@ -185,6 +187,32 @@ TEST_F(Quests, ABadFileGivesNoQuestsAndABadTitleShowsAsWritten) {
   EXPECT_EQ(Launch({Entry("QuestTryToDead", {1}, {{"title", "Fall {3}"}})}).RealTitle(), "Fall {3}");
   EXPECT_EQ(Launch({Entry("QuestKillZombieType", {2.5}, {{"title", "{0} {1}"}, {"enemyType", 7}})}).RealTitle(),
             "2.5 Zombie God Hammer");
+}
+
+TEST_F(Quests, TheNoticeNeverShowsItsPlateWithoutItsWords) {
+  Launch({Entry("QuestTryToDead", {1})});
+  GameQuestManager::Instance()->ShowQuestNotification(0, "Fall once");
+  const auto notice = FindFirst<QuestNotificationAnimationController>();
+  ASSERT_TRUE(notice);
+  const auto opacity = [](const SceneObject& object) {
+    float alpha = 1;
+    for (const SceneObject* each = &object; each; each = each->Parent().Get()) alpha *= each->tint.a;
+    return alpha;
+  };
+  const auto images = notice->Object().GetComponentsInChildren<Image>();
+  const auto plate = std::ranges::find(images, Sprite::Named("ui/panels/toast"), &Image::sprite);
+  ASSERT_NE(plate, images.end());
+  const auto texts = notice->Object().GetComponentsInChildren<Text>();
+  const auto words = std::ranges::find(texts, "Fall once", &Text::text);
+  ASSERT_NE(words, texts.end());
+
+  bool shown = false;
+  for (float seconds = 0; notice->Object().IsActive() && seconds < 10; seconds += 1 / 60.f) {
+    ASSERT_LE(opacity((*plate)->Object()), opacity((*words)->Object()) + 0.01f) << "at " << seconds << " s";
+    shown = shown || opacity((*words)->Object()) == 1;
+    Step();
+  }
+  EXPECT_TRUE(shown);
 }
 
 TEST_F(Quests, TheGamesOwnQuestsKeepSeparateRecordsAndHaveRisingTargets) {

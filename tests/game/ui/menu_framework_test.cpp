@@ -91,6 +91,24 @@ TEST_F(MenuFramework, TheBackKeyUncoversScreensInOrderAndEachAnnouncesItself) {
   EXPECT_TRUE(IsShown<Hall>());
 }
 
+TEST_F(MenuFramework, AModalScreenShadesTheModalScreensBehindItAsDeeplyAsWhatLiesBehindThem) {
+  // Whatever the opacity that its entrance has reached.
+  const auto shade = [](const auto& screen) { return screen->Object().tint.WithAlpha(1); };
+  DialogBuilder().Show();
+  UpgradeDialogBuilder().Show();
+  // A banner has no dimmer, so it shades nothing.
+  WarningMenu::Show("WAVE", WarningType::Normal);
+  EXPECT_LT(shade(DialogMenu::Instance()).r, 0.5f);
+  EXPECT_EQ(shade(UpgradeDialog::Instance()), Color::White());
+
+  BankMenu::Show("test");
+  EXPECT_LT(shade(UpgradeDialog::Instance()).g, 0.5f);
+  EXPECT_EQ(shade(BankMenu::Instance()), Color::White());
+  BankMenu::Hide();
+  UpgradeDialog::Hide();
+  EXPECT_EQ(shade(DialogMenu::Instance()), Color::White());
+}
+
 TEST_F(MenuFramework, AScreenThatTheSceneDoesNotListIsRefused) {
   EXPECT_THAT(&Attic::Show, testing::ThrowsMessage<std::runtime_error>("Prefab not found for type Attic"));
   EXPECT_TRUE(IsShown<Hall>());

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
 #include "game/core/events.h"
 #include "game/ui/framework/menu_manager.h"
 
@@ -30,6 +31,21 @@ Routine MenuScreen::PlayHideClip() {
   if (const auto group = GetComponent<CanvasGroup>()) group->interactable = false;
   if (const auto animator = GetComponent<Animator>()) animator->Restart("hide_menu");
   co_await RealSeconds(1);
+}
+
+void Dimmer::Validate() {
+  if (!GetComponent<Image>()) throw std::invalid_argument("a dimmer needs an Image beside it");
+}
+
+void Dimmer::ShadeScreen(SceneObject& screen, bool shaded) {
+  if (shaded == unshaded.has_value()) return;
+  if (shaded) {
+    unshaded = screen.tint;
+    screen.tint = (screen.tint * (1 - GetComponent<Image>()->color.a)).WithAlpha(screen.tint.a);
+  } else {
+    screen.tint = unshaded->WithAlpha(screen.tint.a);
+    unshaded.reset();
+  }
 }
 
 void Menu::Describe(Fields& fields) {

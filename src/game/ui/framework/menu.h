@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <typeinfo>
 
 #include "engine/prelude.h"
@@ -21,6 +22,20 @@ class MenuScreen : public Component {
   // closing nothing.
   Routine PlayShowClip();
   Routine PlayHideClip();
+};
+
+// The shade that a modal screen lays over what lies behind it, beside the shade's image. While another modal screen is
+// in front, the MenuManager shades this one's own screen as deeply, so that everything behind the front screen is
+// dimmed alike and no panel of a screen beneath shows through.
+class Dimmer : public Component {
+ public:
+  void Validate() override;
+
+  void ShadeScreen(SceneObject& screen, bool shaded);
+
+ private:
+  // The screen's tint before it was shaded.
+  std::optional<Color> unshaded;
 };
 
 // A full screen, in the MenuManager's stack. Derive from MenuOf or SimpleMenu.

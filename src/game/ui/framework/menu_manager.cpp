@@ -13,6 +13,9 @@ PerRun<Ref<MenuManager>> instance;
 int& OrderOf(const MenuScreen& screen) { return screen.GetComponent<Canvas>()->sortingOrder; }
 
 void PutAway(const MenuScreen& screen) {
+  if (const auto dimmer = screen.Object().GetComponentInChildren<Dimmer>(Inactive::Include)) {
+    dimmer->ShadeScreen(screen.Object(), false);
+  }
   if (screen.DestroyWhenClosed) screen.Object().Destroy();
   screen.Object().SetActive(false);
 }
@@ -66,6 +69,7 @@ void MenuManager::OpenMenu(Menu& menu) {
   if (previous) previous->OnMenuBecameInvisible();
   menu.OnMenuBecameVisible();
   Log::Info("OpenMenu: {}", menu.Object().name);
+  ShadeCoveredScreens();
 }
 
 void MenuManager::OpenDialog(Dialog& dialog) {
@@ -73,6 +77,7 @@ void MenuManager::OpenDialog(Dialog& dialog) {
   AppendOnce<Dialog>(dialogs, dialog);
   if (const auto top = TopMenu()) top->OnMenuBecameInvisible();
   dialog.OnDialogBecameVisible();
+  ShadeCoveredScreens();
 }
 
 void MenuManager::CloseMenu(Menu& menu) {
@@ -94,6 +99,7 @@ void MenuManager::CloseTopMenu() {
   } else {
     RevealTopMenu();
   }
+  ShadeCoveredScreens();
 }
 
 void MenuManager::CloseDialog(Dialog& dialog) {
@@ -106,6 +112,7 @@ void MenuManager::CloseDialog(Dialog& dialog) {
   } else if (front->Object().IsActive()) {
     front->OnDialogBecameVisible();
   }
+  ShadeCoveredScreens();
 }
 
 Ref<MenuScreen> MenuManager::FrontScreen() const {
@@ -138,6 +145,23 @@ std::vector<Ref<Menu>> MenuManager::UncoveredMenus() const {
     if ((*menu)->DisableMenusUnderneath) break;
   }
   return menus;
+}
+
+void MenuManager::ShadeCoveredScreens() const {
+  struct Modal {
+    Ref<MenuScreen> screen;
+    Ref<Dimmer> dimmer;
+  };
+  std::vector<Modal> modals;
+  const auto add = [&](const Ref<MenuScreen>& screen) {
+    if (const auto dimmer = screen->Object().GetComponentInChildren<Dimmer>()) modals.push_back({screen, dimmer});
+  };
+  for (const auto& menu : menuStack) add(menu);
+  for (const auto& dialog : dialogs) add(dialog);
+  const auto front = std::ranges::max_element(modals, {}, [](const Modal& each) { return OrderOf(*each.screen); });
+  for (const Modal& each : modals) {
+    each.dimmer->ShadeScreen(each.screen->Object(), OrderOf(*each.screen) < OrderOf(*front->screen));
+  }
 }
 
 void MenuManager::RevealTopMenu() {

@@ -5,7 +5,8 @@
 #include "game/ui/framework/menu.h"
 
 // Keeps a scene's open menus in a stack and its open dialogs in a list. It draws each new screen over the others, hides
-// the menus that are covered, and sends the back key to the front screen. Screens use it through Open and Close.
+// the menus that are covered, shades the modal screens behind the front one, and sends the back key to the front
+// screen. Screens use it through Open and Close.
 class MenuManager : public Component {
  public:
   static Ref<MenuManager> Instance();
@@ -37,6 +38,7 @@ class MenuManager : public Component {
   // The menus from the top down to the first that hides those under it.
   std::vector<Ref<Menu>> UncoveredMenus() const;
   void RevealTopMenu();
+  void ShadeCoveredScreens() const;
 
   Template mainMenu;
   std::vector<Template> menuPrefabs;
