@@ -94,7 +94,7 @@ TEST_F(ZombieKinds, AGuardBothStunnedAndFrozenComesBackWithOneAttackLoop) {
 
 TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircleHimselfAndHealersIncluded) {
   const auto healer = Send("healer", {{0, 0}, {0, -2}});
-  const auto near = Send("fat", {{1, 0}}), far = Send("fat", {{5, 0}});
+  const auto near = Send("fat", {{1, 0}}), far = Send("fat", {{9, 0}});
   for (const auto& patient : {near, far}) {
     patient->Stop();
     patient->MultilpleHealth(10);
@@ -103,11 +103,12 @@ TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircleHimselfAndHea
   // Frozen, he mends nobody himself.
   const auto colleague = Send("healer", {{-1, 0}});
   colleague->Stop();
-  colleague->Freeze(10);
+  colleague->Freeze(20);
   colleague->TakeDamage(500, {});
   healer->TakeDamage(100, {});
-  Wait(7.5f);
-  EXPECT_NEAR(near->health - far->health, 4000, 1);
+  // The template's wait of 5 s, one whole cycle of 5 s that gives 2500, and a little to spare.
+  Wait(10.5f);
+  EXPECT_NEAR(near->health - far->health, 2500, 1);
   EXPECT_EQ(far->health, far->tempMaxHealth - 10000);
   EXPECT_EQ(healer->health, healer->maxHealth);
   EXPECT_EQ(colleague->health, colleague->maxHealth);
