@@ -242,13 +242,21 @@ void GamePlayManager::PayAllDebts() {
   while (!debts.empty()) Pay(debts.begin()->first);
 }
 
-void GamePlayManager::Pause(bool isPause) {
-  Time::SetScale(isPause ? 0 : 1);
-  SetEnabledTouchInput(!isPause);
-  if (!isPause) return SoundManager::Instance()->ResumeMusic();
+void GamePlayManager::Hold(bool isHeld) {
+  Time::SetScale(isHeld ? 0 : 1);
+  SetEnabledTouchInput(!isHeld);
+  if (!isHeld) return;
   if (playerController) playerController->StopPlayerAndGun();
-  SoundManager::Instance()->PauseMusic();
   if (const auto popup = FindFirst<ScoreComboEffect>()) popup->DisableEffect(0);
+}
+
+void GamePlayManager::Pause(bool isPause) {
+  Hold(isPause);
+  if (isPause) {
+    SoundManager::Instance()->PauseMusic();
+  } else {
+    SoundManager::Instance()->ResumeMusic();
+  }
 }
 
 void GamePlayManager::ShowPauseMenu(bool isPause) {

@@ -45,12 +45,13 @@ Routine IntroController::Begin() {
   GamePlayMenu::Instance()->SetActiveButtonUseMissile();
   Hints::KillAll();
   DialogController::Instance()->ShowDialog(messageCallSupport, {this, [this] { StartRoutine(HintAtSupport()); }});
-  Level().Pause(true);
+  Level().Hold(true);
 }
 
+// The bubbles hold the fight still, but the music plays on: a first run must not meet a silent game.
 void IntroController::ShowMessageOpenIntro() {
-  DialogController::Instance()->ShowDialog(messageOpen, {this, [] { Level().Pause(false); }});
-  Level().Pause(true);
+  DialogController::Instance()->ShowDialog(messageOpen, {this, [] { Level().Hold(false); }});
+  Level().Hold(true);
 }
 
 Routine IntroController::HintAtSwitchingGun() {
@@ -74,7 +75,7 @@ Routine IntroController::HintAtSupport() {
   button->onClick.Clear();
   button->onClick.Add(this, &IntroController::CallFreeStrike);
   co_await Hints::ShowAndWait(TUT_TYPE::RESCUE_BUTTON, true);
-  Level().Pause(false);
+  Level().Hold(false);
 }
 
 void IntroController::CallFreeStrike() {

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/scenes.h"
+#include "game/core/sound/sound_manager.h"
+#include "game/level/flow/game_play_manager.h"
+#include "game/level/intro/dialog_controller.h"
+#include "game/player/player_controller.h"
+#include "game/ui/level_end/revive_menu.h"
+#include "playtest/driver.h"
+
+namespace {
+
+// The first run's level, from a fresh save.
+class Intro : public testing::Test {
+ protected:
+  Intro() {
+    driver.Launch();
+    EXPECT_TRUE(driver.WaitUntil([] { return Scenes::ActiveName() == "Tutorial"; }, 15));
+  }
+
+  static bool IsMusicPlaying() {
+    const auto music = SoundManager::Instance()->Object().Find("Music")->GetComponent<AudioSource>();
+    return music->IsPlaying() && music->clip.Name() == "music/level";
+  }
+  static bool IsBubbleUp() {
+    const auto bubble = FindFirst<DialogScript>(Inactive::Include);
+    return bubble && bubble->Object().IsActive();
+  }
+  // A bubble still typing takes a second tap.
+  void CloseBubble() {
+    for (int tap = 0; tap < 2 && IsBubbleUp(); ++tap)
+      driver.Tap(playtest::Target::Path("DialogController.dialog.button"));
+    ASSERT_FALSE(IsBubbleUp());
+  }
+
+  playtest::Driver driver;
+};
+
+TEST_F(Intro, ItsBubblesHoldTheFightWhileTheMusicPlaysOnButTheReviveOfferPausesIt) {
+  ASSERT_TRUE(driver.WaitUntil(IsBubbleUp, 5));
+  const auto level = FindFirst<GamePlayManager>();
+  const auto hero = FindFirst<PlayerController>();
+  driver.Wait(3);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(IsMusicPlaying());
+  CloseBubble();
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_TRUE(IsMusicPlaying());
+
+  ASSERT_TRUE(driver.WaitUntil([&] { return level->IsPlaying(); }, 5));
+  hero->Hurt(hero->maxHealth * 0.8f);
+  ASSERT_TRUE(driver.WaitUntil(IsBubbleUp, 2));
+  driver.Wait(3);
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_TRUE(IsMusicPlaying());
+  CloseBubble();
+
+  hero->Hurt(1e6f);
+  ASSERT_TRUE(driver.WaitUntil([] { return bool(ReviveMenu::Instance()); }, 5));
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_FALSE(IsMusicPlaying());
+}
+
+}  // namespace
