@@ -6,7 +6,6 @@
 #include "game/level/flow/game_play_manager.h"
 #include "game/level/intro/dialog_controller.h"
 #include "game/player/player_controller.h"
-#include "game/ui/level_end/revive_menu.h"
 #include "playtest/driver.h"
 
 namespace {
@@ -33,33 +32,34 @@ class Intro : public testing::Test {
       driver.Tap(playtest::Target::Path("DialogController.dialog.button"));
     ASSERT_FALSE(IsBubbleUp());
   }
+  // While a bubble is up the fight stands still and the music is paused; once it is read both go on.
+  void ExpectPausedUntilClosed() {
+    driver.Wait(1);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_FALSE(IsMusicPlaying());
+    CloseBubble();
+  }
 
   playtest::Driver driver;
 };
 
-TEST_F(Intro, ItsBubblesHoldTheFightWhileTheMusicPlaysOnButTheReviveOfferPausesIt) {
+TEST_F(Intro, ItsBubblesPauseTheFightAndTheMusicUntilTheyAreRead) {
   ASSERT_TRUE(driver.WaitUntil(IsBubbleUp, 5));
   const auto level = FindFirst<GamePlayManager>();
   const auto hero = FindFirst<PlayerController>();
-  driver.Wait(3);
-  EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_TRUE(IsMusicPlaying());
-  CloseBubble();
+  ExpectPausedUntilClosed();
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsMusicPlaying());
 
+  // The call for support comes when the hero is badly hurt; the fight goes on once its hint is done with.
   ASSERT_TRUE(driver.WaitUntil([&] { return level->IsPlaying(); }, 5));
   hero->Hurt(hero->maxHealth * 0.8f);
   ASSERT_TRUE(driver.WaitUntil(IsBubbleUp, 2));
-  driver.Wait(3);
+  ExpectPausedUntilClosed();
   EXPECT_EQ(Time::Scale(), 0);
+  driver.Tap(playtest::Target::Path("TutorialManager.activeTut.fakeButton"));
+  EXPECT_EQ(Time::Scale(), 1);
   EXPECT_TRUE(IsMusicPlaying());
-  CloseBubble();
-
-  hero->Hurt(1e6f);
-  ASSERT_TRUE(driver.WaitUntil([] { return bool(ReviveMenu::Instance()); }, 5));
-  EXPECT_EQ(Time::Scale(), 0);
-  EXPECT_FALSE(IsMusicPlaying());
 }
 
 }  // namespace

@@ -242,21 +242,13 @@ void GamePlayManager::PayAllDebts() {
   while (!debts.empty()) Pay(debts.begin()->first);
 }
 
-void GamePlayManager::Hold(bool isHeld) {
-  Time::SetScale(isHeld ? 0 : 1);
-  SetEnabledTouchInput(!isHeld);
-  if (!isHeld) return;
-  if (playerController) playerController->StopPlayerAndGun();
-  if (const auto popup = FindFirst<ScoreComboEffect>()) popup->DisableEffect(0);
-}
-
 void GamePlayManager::Pause(bool isPause) {
-  Hold(isPause);
-  if (isPause) {
-    SoundManager::Instance()->PauseMusic();
-  } else {
-    SoundManager::Instance()->ResumeMusic();
-  }
+  Time::SetScale(isPause ? 0 : 1);
+  SetEnabledTouchInput(!isPause);
+  if (!isPause) return SoundManager::Instance()->ResumeMusic();
+  if (playerController) playerController->StopPlayerAndGun();
+  SoundManager::Instance()->PauseMusic();
+  if (const auto popup = FindFirst<ScoreComboEffect>()) popup->DisableEffect(0);
 }
 
 void GamePlayManager::ShowPauseMenu(bool isPause) {

@@ -23,10 +23,7 @@ class GamePlayManager : public AbstractFSMBehaviour {
 
   void Describe(Fields& fields) override;
 
-  // Stands the level still, or lets it run again, and leaves the music playing: the intro's bubbles stop the fight this
-  // way. Neither this nor Pause changes the state.
-  void Hold(bool isHeld);
-  // Holds the level and pauses the music too, for the pause dialog and the revive offer.
+  // Pausing never changes the state.
   void Pause(bool isPause);
   void ShowPauseMenu(bool isPause);
   // Toggles between normal and triple speed.

@@ -45,13 +45,12 @@ Routine IntroController::Begin() {
   GamePlayMenu::Instance()->SetActiveButtonUseMissile();
   Hints::KillAll();
   DialogController::Instance()->ShowDialog(messageCallSupport, {this, [this] { StartRoutine(HintAtSupport()); }});
-  Level().Hold(true);
+  Level().Pause(true);
 }
 
-// The bubbles hold the fight still, but the music plays on: a first run must not meet a silent game.
 void IntroController::ShowMessageOpenIntro() {
-  DialogController::Instance()->ShowDialog(messageOpen, {this, [] { Level().Hold(false); }});
-  Level().Hold(true);
+  DialogController::Instance()->ShowDialog(messageOpen, {this, [] { Level().Pause(false); }});
+  Level().Pause(true);
 }
 
 Routine IntroController::HintAtSwitchingGun() {
@@ -75,7 +74,7 @@ Routine IntroController::HintAtSupport() {
   button->onClick.Clear();
   button->onClick.Add(this, &IntroController::CallFreeStrike);
   co_await Hints::ShowAndWait(TUT_TYPE::RESCUE_BUTTON, true);
-  Level().Hold(false);
+  Level().Pause(false);
 }
 
 void IntroController::CallFreeStrike() {
