@@ -67,6 +67,7 @@ void Application::StepOverlay() {
 
   Input::BeginFrame();
   device.clock.Advance(Time::kStep);
+  Gestures::Track();
   Ui::DispatchInput();
   Gestures::BeginFrame();
   if (*overlay) {
@@ -90,6 +91,7 @@ void Application::Step() {
   device.clock.Advance(Time::kStep);
   Guarded("a web reply", [this] { web.Poll(); });
   MainThread::RunPosted();
+  Gestures::Track();
   Ui::DispatchInput();
   Gestures::BeginFrame();
   world.RunStarts();

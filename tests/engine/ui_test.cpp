@@ -246,6 +246,42 @@ TEST_F(UiTest, TheShortestTapIsAStartAHoldAndARelease) {
   EXPECT_THAT(TakeGestures(), ElementsAre());
 }
 
+// A button that goes away when clicked, as a dialog's does, and may turn gestures back on as it goes.
+TEST_F(UiTest, ATouchThatClicksAButtonAwayNeverBecomesATouchOnTheField) {
+  using enum GestureKind;
+  const auto show = [this](bool resumes) {
+    const Ref<Button> button = ShowButton();
+    button->onClick.Add([button, resumes] {
+      button->Object().SetActive(false);
+      if (resumes) Gestures::SetEnabled(true);
+    });
+  };
+  show(false);
+  Do(Down, kMiddle, 0);
+  Do(Up, kMiddle, 0);
+  EXPECT_THAT(TakeGestures(), ElementsAre(TouchStart, HeldOverUi, UpOverUi));
+
+  for (const int frames : {0, 1, 5}) {
+    show(true);
+    Gestures::SetEnabled(false);
+    Do(Down, kMiddle, frames);
+    Do(Up, kMiddle, 0);
+    EXPECT_THAT(TakeGestures(), ElementsAre()) << frames;
+  }
+  EXPECT_EQ(clicks, 4);
+
+  // A finger that rests from before they came back is not held either, but the next touch is seen.
+  Gestures::SetEnabled(false);
+  Do(Down, kMiddle, 2);
+  Gestures::SetEnabled(true);
+  Step(2);
+  EXPECT_FALSE(Gestures::Current());
+  Do(Up, kMiddle, 0);
+  Do(Down, kMiddle, 0);
+  Do(Up, kMiddle, 0);
+  EXPECT_THAT(TakeGestures(), ElementsAre(TouchStart, TouchHeld, TouchUp));
+}
+
 TEST_F(UiTest, AGesturePicksTheUiThenTheTouchLayerThenWhatIsDrawnInFront) {
   Spawn("Camera:");
   Spawn("{CircleCollider: 1, SpriteRenderer: {sortingOrder: 1}}");

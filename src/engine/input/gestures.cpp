@@ -1,5 +1,6 @@
 #include "engine/input/gestures.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -16,6 +17,10 @@ namespace {
 struct Finger {
   Vec2 position{};
   bool wasHeld = false;
+  // It went down while gestures were off, so it is the UI's alone until it is lifted.
+  bool isIgnored = false;
+  // What a tap too short to rest holds: picked as it went down, since its release may click a button away.
+  Gesture held;
 };
 
 struct State {
@@ -24,8 +29,7 @@ struct State {
   }
 
   std::map<int, Finger> fingers;
-  // A Move here stands for the one held frame of a very short tap.
-  std::deque<Touch> waiting;
+  std::deque<Gesture> waiting;
   std::optional<Gesture> current;
   bool isEnabled = true;
 };
@@ -66,14 +70,19 @@ Gesture GestureOf(const Touch& touch) {
   return gesture;
 }
 
+// Each press and release is picked as it comes, before the UI hears of it, so that what a click does cannot change it.
 void Follow(const Touch& touch) {
   Finger& finger = state->fingers[touch.finger];
   finger.position = touch.position;
-  if (touch.phase == Touch::Phase::Move) return;
-  if (touch.phase == Touch::Phase::Up && !finger.wasHeld) {
-    state->waiting.push_back({Touch::Phase::Move, touch.finger, touch.position});
+  if (touch.phase == Touch::Phase::Down) {
+    finger.isIgnored = !state->isEnabled;
+    finger.held = GestureOf({Touch::Phase::Move, touch.finger, touch.position});
   }
-  state->waiting.push_back(touch);
+  if (touch.phase == Touch::Phase::Move) return;
+  if (!finger.isIgnored) {
+    if (touch.phase == Touch::Phase::Up && !finger.wasHeld) state->waiting.push_back(finger.held);
+    state->waiting.push_back(GestureOf(touch));
+  }
   if (touch.phase != Touch::Phase::Down) state->fingers.erase(touch.finger);
 }
 
@@ -92,16 +101,21 @@ void SetEnabled(bool enable) {
 
 bool IsEnabled() { return state->isEnabled; }
 
-void BeginFrame() {
+void Track() {
   for (const Touch& touch : Input::Touches()) Follow(touch);
+}
+
+void BeginFrame() {
   state->current.reset();
   if (!state->isEnabled) {
     state->waiting.clear();
   } else if (!state->waiting.empty()) {
-    state->current = GestureOf(state->waiting.front());
+    state->current = state->waiting.front();
     state->waiting.pop_front();
-  } else if (!state->fingers.empty()) {
-    auto& [number, finger] = *state->fingers.begin();
+  } else if (const auto resting =
+                 std::ranges::find_if(state->fingers, [](const auto& f) { return !f.second.isIgnored; });
+             resting != state->fingers.end()) {
+    auto& [number, finger] = *resting;
     finger.wasHeld = true;
     state->current = GestureOf({Touch::Phase::Move, number, finger.position});
   }

@@ -34,11 +34,14 @@ namespace Gestures {
 // Empty when nothing touches the screen, or while disabled.
 const std::optional<Gesture>& Current();
 
-// The UI still works while gestures are off. They come back on with each new scene.
+// The UI still works while gestures are off, and a touch that begins then is the UI's alone to its end: the tap that
+// turns them back on is not also a touch on the field. They come back on with each new scene.
 void SetEnabled(bool enable);
 bool IsEnabled();
 
-// For the application's frame.
+// For the application's frame: the frame's touches are tracked before the UI hears of them, and its gesture is chosen
+// after.
+void Track();
 void BeginFrame();
 
 }  // namespace Gestures
