@@ -13,6 +13,23 @@ sound_stat() {
 holds() { awk "BEGIN { exit !($1) }"; }
 # Where the recording has got to, in frames.
 heard_so_far() { echo $(($(stat -c %s "$recording") / 8)); }
+# colour_at X Y: the screen's colour there, as rrggbb.
+colour_at() {
+  local picture=$folder/screen.xwd header_size line_size colours
+  xwd -root -silent >"$picture"
+  read -r header_size line_size colours < <(od -An -tu4 --endian=big -N100 "$picture" | xargs | awk '{ print $1, $13, $20 }')
+  od -An -tx4 --endian=little -j $((header_size + colours * 12 + $2 * height / 1080 * line_size + $1 * width / 1920 * 4)) \
+    -N4 "$picture" | tr -d ' ' | cut -c3-
+}
+# The greeting's speech bubble is up, and the curtain no longer hides it.
+shows_greeting() { [ "$(colour_at 1440 666)" = fffbe2 ]; }
+# Taps the greeting once the player has read it; a bubble still typing takes a second tap.
+greeting_read() {
+  shows_greeting || return 0
+  tap 1150 500
+  sleep 0.5
+  false
+}
 
 # Taps through any bubble, sweeps the field with the trigger held, and calls the strike once it is offered.
 fight_until_won() {
@@ -29,21 +46,31 @@ fight_until_won() {
 
 launch env SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$recording"
 await "the splash shows" shows_picture
-await "the intro begins" logged "Scene Tutorial"
+await "the intro begins" logged "Enter loading state"
 opening=$(heard_so_far)
-await "the field shows" shows_picture
-# The player reads the greeting before the first shot.
-sleep 5
+await "the greeting shows" shows_greeting
+sleep 3
+await "the greeting is read" greeting_read
+read=$(heard_so_far)
+# The player looks the field over before the first shot.
+sleep 4
 first_shot=$(heard_so_far)
 patience=600 await "the intro is won" fight_until_won
 close
 
-# The opening's every second has something to hear: the music plays on under the greeting.
+# The music starts with the level and plays until the greeting stops the fight, 1.1 s in. It is paused while the
+# greeting waits to be read, and plays again in every second after that.
 for ((at = opening; at + 44100 <= first_shot; at += 44100)); do
   rms=$(sound_stat "RMS +amplitude" trim ${at}s 44100s)
-  echo "second $(((at - opening) / 44100)) of the intro: RMS $rms"
-  holds "$rms > 0.005" || fail "the intro's second $(((at - opening) / 44100)) is silent: its RMS is $rms"
+  second=$(((at - opening) / 44100))
+  echo "second $second of the intro: RMS $rms"
+  if ((at == opening)); then
+    holds "$rms > 0.005" || fail "the intro's music does not start: the RMS of its first second is $rms"
+  elif ((at >= read)); then
+    holds "$rms > 0.005" || fail "the music does not come back after the greeting: the RMS of second $second is $rms"
+  fi
 done
+((first_shot - read >= 3 * 44100)) || fail "the greeting was read too late to hear the music come back"
 
 # The intro's prize and its three stars come to this; the rest is what dead zombies dropped.
 saved '.int.GOLD_KEY > 2600' || fail "no zombie's gold was saved"
