@@ -37,7 +37,9 @@ void Declare(CLI::App& command, Options& options) {
     if (!size) throw CLI::ValidationError("--size", "expected a size such as 1280x720, each side from 120 to 8192");
     options.window.size = *size;
   };
-  command.add_option_function<std::string>("--size", setSize, "The window's size (1280x720)")->type_name("WxH");
+  command
+      .add_option_function<std::string>("--size", setSize, "The window's size (1280x720, or less to fit the display)")
+      ->type_name("WxH");
   command.add_option("--save-dir", options.saveDirectory, "Where progress is kept")
       ->type_name("DIR")
       ->capture_default_str();

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
 #include <limits>
 #include <stdexcept>
 #include <utility>
@@ -22,6 +23,9 @@ using Type = InputEvent::Type;
 constexpr glm::ivec2 kNarrowest(4, 3);
 constexpr glm::ivec2 kWidest(20, 9);
 constexpr int64_t kMouse = std::numeric_limits<int64_t>::min();
+constexpr glm::ivec2 kFirstWindow(1280, 720);
+// How long a window manager has to say how large its frame is.
+constexpr Uint64 kFramePatienceMs = 500;
 
 Key ToKey(SDL_Keycode code) {
   switch (code) {
@@ -112,6 +116,11 @@ glm::ivec2 ScreenSizeFor(glm::ivec2 windowSize) {
   return windowSize;
 }
 
+glm::ivec2 FittedWindowSize(glm::ivec2 room) {
+  if (glm::all(glm::lessThanEqual(kFirstWindow, room))) return kFirstWindow;
+  return Letterbox(kFirstWindow, glm::max(room, 1)).size;
+}
+
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text) {
   glm::ivec2 size;
   char surplus;
@@ -127,8 +136,12 @@ Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
   const bool fullscreen = options.fullscreen && !offscreen;
-  handle = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                            options.size.y,
+  SDL_Rect usable;
+  const bool fits = !options.size && !offscreen && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+  glm::ivec2 size = options.size.value_or(fits ? FittedWindowSize({usable.w, usable.h}) : kFirstWindow);
+  const glm::ivec2 place = fits ? glm::ivec2(usable.x + (usable.w - size.x) / 2, usable.y + (usable.h - size.y) / 2)
+                                : glm::ivec2(SDL_WINDOWPOS_CENTERED);
+  handle = SDL_CreateWindow(options.title.c_str(), place.x, place.y, size.x, size.y,
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                 (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0));
   if (!handle) {
@@ -141,18 +154,41 @@ Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
   SDL_Rect area;
   const auto x = XWindow::Of(handle);
   if (fullscreen && x && !x->IsManaged() && SDL_GetDisplayBounds(displayIndex, &area) == 0) x->Cover(area);
+  if (fits && !fullscreen) size = FitInto(usable);
   MeasureSize();
 
-  // A window manager may take a while to make the window fill the display, so the display is asked instead.
+  // A window manager may take a while to make the window fill the display, or to give it the size that it fits, so
+  // what was asked for is taken instead.
   SDL_DisplayMode display;
   const bool fills = fullscreen && SDL_GetDesktopDisplayMode(displayIndex, &display) == 0;
-  screenSize = ScreenSizeFor(fills ? glm::ivec2(display.w, display.h) : windowSize);
+  screenSize = ScreenSizeFor(fills ? glm::ivec2(display.w, display.h) : fits ? size : windowSize);
   SDL_StopTextInput();
 }
 
 Window::~Window() {
   SDL_DestroyWindow(handle);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+// A window manager says how large the frame is only once the window is shown, and SDL hears of it among the events.
+glm::ivec2 Window::FitInto(const SDL_Rect& area) {
+  int top = 0, left = 0, bottom = 0, right = 0;
+  const auto x = XWindow::Of(handle);
+  if (x && x->IsManaged()) {
+    const Uint64 deadline = SDL_GetTicks64() + kFramePatienceMs;
+    for (;;) {
+      SDL_PumpEvents();
+      SDL_GetWindowBordersSize(handle, &top, &left, &bottom, &right);
+      if (top + left + bottom + right > 0 || SDL_GetTicks64() >= deadline) break;
+      SDL_Delay(10);
+    }
+  }
+  const glm::ivec2 room(area.w - left - right, area.h - top - bottom);
+  const glm::ivec2 size = FittedWindowSize(room);
+  SDL_SetWindowSize(handle, size.x, size.y);
+  // The place is that of the window inside the frame.
+  SDL_SetWindowPosition(handle, area.x + left + (room.x - size.x) / 2, area.y + top + (room.y - size.y) / 2);
+  return size;
 }
 
 void Window::MeasureSize() {

@@ -10,6 +10,7 @@
 #include "platform/image.h"
 #include "platform/input_event.h"
 
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -32,9 +33,13 @@ PixelRect Letterbox(glm::ivec2 screenSize, glm::ivec2 area);
 // Reads "1280x720". Empty unless both sides are from 120 to 8192.
 std::optional<glm::ivec2> ParseWindowSize(const std::string& text);
 
+// The first window when no size is asked for: 1280 x 720, or the largest of that shape that the room holds.
+glm::ivec2 FittedWindowSize(glm::ivec2 room);
+
 struct WindowOptions {
   std::string title;
-  glm::ivec2 size{1280, 720};
+  // Without one, the window and its frame fit the display's usable area (FittedWindowSize).
+  std::optional<glm::ivec2> size;
   bool fullscreen = false;
   bool offscreen = false;  // Needs no display and shows nothing, but draws the same pixels.
 };
@@ -86,6 +91,8 @@ class Window {
   void TranslateWindowEvent(int what, std::vector<InputEvent>& events);
   void TrackFinger(InputEvent::Type type, int64_t source, glm::vec2 windowPoint, std::vector<InputEvent>& events);
   void CancelFingers(std::vector<InputEvent>& events);
+  // Fits the window and its frame into the area, and returns the window's size.
+  glm::ivec2 FitInto(const SDL_Rect& area);
   // Reads the window's size as it really is, not as it was asked to be.
   void MeasureSize();
   glm::vec2 ToScreen(glm::vec2 windowPoint) const;

@@ -32,7 +32,7 @@ class Drawing : public AppTest {
     return fmt::format("{:x}{:x}{:x}", (pixel.r + 8) / 17, (pixel.g + 8) / 17, (pixel.b + 8) / 17);
   }
 
-  platform::Window window{{.size = {160, 90}, .offscreen = true}};
+  platform::Window window{{.size = glm::ivec2(160, 90), .offscreen = true}};
   platform::Graphics graphics{window};
   SceneDrawer drawer{graphics};
   const Sprite square = Square();

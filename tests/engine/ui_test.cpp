@@ -270,16 +270,45 @@ TEST_F(UiTest, ATouchThatClicksAButtonAwayNeverBecomesATouchOnTheField) {
   }
   EXPECT_EQ(clicks, 4);
 
-  // A finger that rests from before they came back is not held either, but the next touch is seen.
+  // A finger that rests on a button from before they came back is not held either, but the next touch is seen.
+  show(false);
   Gestures::SetEnabled(false);
   Do(Down, kMiddle, 2);
   Gestures::SetEnabled(true);
   Step(2);
   EXPECT_FALSE(Gestures::Current());
-  Do(Up, kMiddle, 0);
+  Do(Up);
   Do(Down, kMiddle, 0);
   Do(Up, kMiddle, 0);
   EXPECT_THAT(TakeGestures(), ElementsAre(TouchStart, TouchHeld, TouchUp));
+  EXPECT_EQ(clicks, 5);
+}
+
+// As when a finger comes down on the field during a count before the fight, or behind a dialog's dimmer.
+TEST_F(UiTest, AFingerPressedOffAnyControlWhileGesturesAreOffIsHeldFromTheFirstFrameThatTheyAreOn) {
+  using enum GestureKind;
+  const Vec2 slid = kMiddle + Vec2{50, 0};
+  for (const bool isBehindAPanel : {false, true}) {
+    if (isBehindAPanel) Show<Image>("{anchor: fill, Image: {}}");
+    Gestures::SetEnabled(false);
+    Do(Down, kMiddle, 3);
+    Do(Move, slid, 3);
+    EXPECT_FALSE(Gestures::Current());
+    Gestures::SetEnabled(true);
+    Step();
+    ASSERT_TRUE(Gestures::Current());
+    EXPECT_EQ(Gestures::Current()->kind, isBehindAPanel ? HeldOverUi : TouchHeld);
+    EXPECT_EQ(Gestures::Current()->position, slid);
+    Do(Up, kMiddle, 0);
+    EXPECT_THAT(TakeGestures(), ElementsAre(isBehindAPanel ? UpOverUi : TouchUp)) << isBehindAPanel;
+  }
+
+  // Lifted before they come back, it was never a touch on the field.
+  Gestures::SetEnabled(false);
+  Do(Down, kMiddle, 2);
+  Do(Up);
+  Gestures::SetEnabled(true);
+  EXPECT_THAT(TakeGestures(), ElementsAre());
 }
 
 TEST_F(UiTest, AGesturePicksTheUiThenTheTouchLayerThenWhatIsDrawnInFront) {

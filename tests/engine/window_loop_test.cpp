@@ -42,7 +42,7 @@ using RealWindow = AppTest;
 
 TEST_F(RealWindow, ADragScrollsAListAndAClickPressesAButton) {
   const VirtualDisplay display;
-  platform::Window window({.title = "Test", .size = {480, 270}});
+  platform::Window window({.title = "Test", .size = glm::ivec2(480, 270)});
   platform::Graphics graphics(window);
 
   const Ref<SceneObject> screen = Spawn(R"(

@@ -31,8 +31,17 @@ TEST(Window, TheScreenLiesBetweenFourByThreeAndTwentyByNine) {
   EXPECT_EQ(ScreenSizeFor({3200, 900}), glm::ivec2(2000, 900));
 }
 
+TEST(Window, TheFirstWindowKeepsItsShapeAndShrinksOnlyToFitTheRoom) {
+  EXPECT_EQ(FittedWindowSize({1920, 1080}), glm::ivec2(1280, 720));
+  EXPECT_EQ(FittedWindowSize({1280, 720}), glm::ivec2(1280, 720));
+  // A small screen, less the frame of a window manager.
+  EXPECT_EQ(FittedWindowSize({1022, 575}), glm::ivec2(1022, 575));
+  EXPECT_EQ(FittedWindowSize({1280, 600}), glm::ivec2(1067, 600));
+  EXPECT_EQ(FittedWindowSize({800, 1280}), glm::ivec2(800, 450));
+}
+
 TEST(Window, AfterAResizeAClickLandsOnTheLetterboxedScreen) {
-  Window window({.size = {160, 90}, .offscreen = true});
+  Window window({.size = glm::ivec2(160, 90), .offscreen = true});
   SDL_SetWindowSize(window.Handle(), 320, 300);
   window.PollEvents();
   PushMouse(SDL_MOUSEBUTTONDOWN, 80, 70);
@@ -41,7 +50,7 @@ TEST(Window, AfterAResizeAClickLandsOnTheLetterboxedScreen) {
 }
 
 TEST(Window, FingersTakeTheLowestFreeNumberAndLosingFocusCancelsThem) {
-  Window window({.size = {160, 90}, .offscreen = true});
+  Window window({.size = glm::ivec2(160, 90), .offscreen = true});
   window.PollEvents();
   PushTouch(SDL_FINGERDOWN, 71);
   PushTouch(SDL_FINGERDOWN, 72);

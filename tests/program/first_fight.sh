@@ -13,16 +13,8 @@ sound_stat() {
 holds() { awk "BEGIN { exit !($1) }"; }
 # Where the recording has got to, in frames.
 heard_so_far() { echo $(($(stat -c %s "$recording") / 8)); }
-# colour_at X Y: the screen's colour there, as rrggbb.
-colour_at() {
-  local picture=$folder/screen.xwd header_size line_size colours
-  xwd -root -silent >"$picture"
-  read -r header_size line_size colours < <(od -An -tu4 --endian=big -N100 "$picture" | xargs | awk '{ print $1, $13, $20 }')
-  od -An -tx4 --endian=little -j $((header_size + colours * 12 + $2 * height / 1080 * line_size + $1 * width / 1920 * 4)) \
-    -N4 "$picture" | tr -d ' ' | cut -c3-
-}
 # The greeting's speech bubble is up, and the curtain no longer hides it.
-shows_greeting() { [ "$(colour_at 1440 666)" = fffbe2 ]; }
+shows_greeting() { [ "$(colour_at 1440 666)" = "255 251 226" ]; }
 # Taps the greeting once the player has read it; a bubble still typing takes a second tap.
 greeting_read() {
   shows_greeting || return 0

@@ -79,6 +79,13 @@ start_from_map() {
 point() { xdotool mousemove $(($1 * width / 1920)) $(($2 * height / 1080)); }
 tap() { point "$1" "$2" && xdotool click 1; }
 
+# Starts a window manager on the display, and waits until it runs.
+manage_windows() {
+  XDG_CACHE_HOME=$folder openbox --startup "touch $folder/managed" >>"$log" 2>&1 &
+  helpers="$helpers $!"
+  await "the window manager runs" test -e "$folder/managed"
+}
+
 # Whether the save is there and the jq condition holds for it.
 saved() { jq --exit-status "$1" "$save" >/dev/null 2>&1; }
 

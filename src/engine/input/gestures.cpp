@@ -10,6 +10,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui.h"
 
 namespace {
@@ -17,7 +18,7 @@ namespace {
 struct Finger {
   Vec2 position{};
   bool wasHeld = false;
-  // It went down while gestures were off, so it is the UI's alone until it is lifted.
+  // It went down on a control while gestures were off, so it is the UI's alone until it is lifted.
   bool isIgnored = false;
   // What a tap too short to rest holds: picked as it went down, since its release may click a button away.
   Gesture held;
@@ -70,12 +71,17 @@ Gesture GestureOf(const Touch& touch) {
   return gesture;
 }
 
+bool IsOnControl(Vec2 screenPoint) {
+  const Ref<SceneObject> underFinger = Ui::TopHitAt(screenPoint);
+  return underFinger && underFinger->GetComponentInParent<Selectable>();
+}
+
 // Each press and release is picked as it comes, before the UI hears of it, so that what a click does cannot change it.
 void Follow(const Touch& touch) {
   Finger& finger = state->fingers[touch.finger];
   finger.position = touch.position;
   if (touch.phase == Touch::Phase::Down) {
-    finger.isIgnored = !state->isEnabled;
+    finger.isIgnored = !state->isEnabled && IsOnControl(touch.position);
     finger.held = GestureOf({Touch::Phase::Move, touch.finger, touch.position});
   }
   if (touch.phase == Touch::Phase::Move) return;

@@ -34,8 +34,9 @@ namespace Gestures {
 // Empty when nothing touches the screen, or while disabled.
 const std::optional<Gesture>& Current();
 
-// The UI still works while gestures are off, and a touch that begins then is the UI's alone to its end: the tap that
-// turns them back on is not also a touch on the field. They come back on with each new scene.
+// The UI still works while gestures are off. A touch that begins on a control then is the UI's alone to its end, so the
+// tap that turns them back on is not also a touch on the field; one that begins anywhere else rests, and is held from
+// the first frame that they are on. They come back on with each new scene.
 void SetEnabled(bool enable);
 bool IsEnabled();
 
