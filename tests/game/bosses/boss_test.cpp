@@ -273,16 +273,19 @@ TEST_F(BossFight, EachOfFourAlliesFightsAndWoundsTheFinalBossAsItDies) {
   EXPECT_TRUE(level->IsPlaying());
 }
 
-TEST_F(BossFight, TheFinalBossTurnsRedForHalfASecondFromHisLatestHit) {
-  Meet(6);
-  boss->TakeDamage(1, {});
-  EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
-  Wait(0.4f);
-  boss->TakeDamage(1, {});
-  Wait(0.4f);
-  EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
-  Wait(0.15f);
-  EXPECT_EQ(boss->spriteRenderer->color, Color::White());
+TEST_F(BossFight, EveryBossTurnsRedForHalfASecondFromItsLatestHit) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    SCOPED_TRACE(stage);
+    Meet(stage);
+    boss->TakeDamage(1, {});
+    EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
+    Wait(0.4f);
+    boss->TakeDamage(1, {});
+    Wait(0.4f);
+    EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
+    Wait(0.15f);
+    EXPECT_EQ(boss->spriteRenderer->color, Color::White());
+  }
 }
 
 TEST_F(BossFight, TheFinalBossTakesAGrowingAllyWithHim) {
