@@ -5,8 +5,9 @@
 
 void BaseBoss::Describe(Fields& fields) {
   AbstractBoss::Describe(fields);
-  fields.Optional("attackInterval", attackInterval);
-  fields.Optional("stunDamageRequire", stunDamageRequire);
+  const CycleNames names = Names();
+  fields.Optional(names.attackInterval, attackInterval);
+  fields.Optional(names.stunDamageRequire, stunDamageRequire);
   fields.Optional("stunDuration", stunDuration);
   fields.Optional("stunEffect", stunEffect);
   fields.State("IsActived", IsActived);

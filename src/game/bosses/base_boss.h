@@ -30,6 +30,13 @@ class BaseBoss : public AbstractBoss {
     float damage = 0;
   };
 
+  // What its template calls the pause between attacks and the damage that stuns it.
+  struct CycleNames {
+    const char* attackInterval = "attackInterval";
+    const char* stunDamageRequire = "stunDamageRequire";
+  };
+  virtual CycleNames Names() const { return {}; }
+
   void CacheData() override;
   void InitStates() override;
   void SlowDown() override { bossMover->SlowDown(0.7f, 0.35f); }

@@ -77,6 +77,7 @@ class Boss02ZozaMilitary : public ZozaMilitaryFighter {
   std::vector<Ref<WaypointPath>> remoteZombiePaths;
 
  private:
+  CycleNames Names() const override { return {"defaultAttackRate", "stunRequireDamage"}; }
   void AddSkills() override;
   void PlayStunAnimation() override { Play(Boss02AnimationState::stun); }
   void SlowDown() override { BaseEnemy::SlowDown(); }

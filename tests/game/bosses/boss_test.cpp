@@ -22,6 +22,32 @@ void AddSkills(std::vector<std::pair<int, std::string>>& skills, int stage) {
   for (const Skill skill : EnumMembers<Skill>()) skills.emplace_back(stage, EnumName(skill));
 }
 
+// Each of `found` that was not there in the frame before, with the moment it came. A pooled object that comes back
+// counts again.
+template <class T>
+class Arrivals {
+ public:
+  explicit Arrivals(std::function<std::vector<Ref<T>>()> found) : found(std::move(found)) {}
+
+  void Look() {
+    std::vector<Ref<T>> now = found();
+    for (const auto& one : now) {
+      if (std::ranges::find(before, one) == before.end()) arrivals.push_back({one, Time::Now()});
+    }
+    before = std::move(now);
+  }
+
+  struct Arrival {
+    Ref<T> one;
+    double time;
+  };
+  std::vector<Arrival> arrivals;
+
+ private:
+  std::function<std::vector<Ref<T>>()> found;
+  std::vector<Ref<T>> before;
+};
+
 }  // namespace
 
 TEST_F(BossFight, EverySkillHurtsTheHeroAndEnds) {
@@ -45,12 +71,13 @@ TEST_F(BossFight, EverySkillHurtsTheHeroAndEnds) {
 
 TEST_F(BossFight, TheSlasherHurtsWithBothAttacksAndQuorbleWithHisMissiles) {
   Meet(1);
-  for (const std::string attack : {"stateAttackLaser", "stateAttackNormal"}) {
+  // A tick of the laser, and a slash.
+  for (const auto& [attack, blow] : {std::pair{"stateAttackLaser", 0.5f}, {"stateAttackNormal", 5.f}}) {
     SCOPED_TRACE(attack);
     UntilState(attack);
     const float before = HealthLost();
     Until([&] { return HealthLost() > before || boss->StateId() != attack; });
-    EXPECT_GT(HealthLost(), before);
+    EXPECT_FLOAT_EQ(HealthLost() - before, blow);
   }
 
   // With his only ally gone at once, he has nothing left but missiles.
@@ -92,18 +119,22 @@ TEST_F(BossFight, TheHerosGunBringsDownEveryKindOfProjectile) {
 }
 
 TEST_F(BossFight, OnlyDamageInsideTheWindowStunsAndTheStarsGoWithTheStun) {
-  const std::pair<int, const char*> cases[] = {
-      {2, "RUSH"}, {3, "ATTACK_BOXING"}, {4, "ATTACK_LASER"}, {5, "SHORT_RANGE_ATTACK"}};
-  for (const auto& [stage, skill] : cases) {
+  const struct {
+    int stage;
+    const char* skill;
+    float stunningDamage;
+  } cases[] = {{2, "RUSH", 10000}, {3, "ATTACK_BOXING", 10000}, {4, "ATTACK_LASER", 20000},
+               {5, "SHORT_RANGE_ATTACK", 20000}};
+  for (const auto& [stage, skill, stunningDamage] : cases) {
     SCOPED_TRACE(skill);
     MeetUsing(stage, skill);
     const auto stars = boss->Object().Find("Stun");
-    boss->TakeDamage(boss->maxHealth / 4, {});
+    boss->TakeDamage(stunningDamage, {});
     UntilHurt();
-    boss->TakeDamage(1, {});
+    boss->TakeDamage(stunningDamage - 1, {});
     EXPECT_EQ(boss->StateId(), "stateAttack");
 
-    boss->TakeDamage(boss->maxHealth / 4, {});
+    boss->TakeDamage(1, {});
     EXPECT_EQ(boss->StateId(), "stateStun");
     EXPECT_TRUE(stars->IsActive());
     EXPECT_FALSE(FindFirst<BossIronManLaserEffect>());
@@ -116,6 +147,54 @@ TEST_F(BossFight, OnlyDamageInsideTheWindowStunsAndTheStarsGoWithTheStun) {
     EXPECT_EQ(boss->spriteRenderer->color, Color::White());
     UntilState("stateAttack");
   }
+}
+
+TEST_F(BossFight, WhatEachAttackLaunchesComesInItsNumbersAndFliesWithItsOwn) {
+  const struct {
+    int stage;
+    const char* skill;
+    // How many in the first frame that has any, how many in all, and the seconds from the first to the last; -1 where
+    // the clips decide.
+    int together, total;
+    float seconds;
+    float health, speed, damage;
+  } cases[] = {{3, "ATTACK_POWER_JUMP", 5, -1, -1, 5000, 0, 5},
+               {4, "MISSILE_SHOOTING_LEVEL_1", 1, 2, 0.2f, 3000, 5, 5},
+               {4, "ATTACK_SHOOT_RAIN_MISSILE", 1, 15, 3.5f, 5000, 5, 10},
+               {5, "NORMAL_THROW_LEVEL_1", -1, -1, -1, 5000, 5, 5},
+               {5, "SHOOTING_LEVEL_1", -1, -1, -1, 5000, 5, 5},
+               {6, "", 1, 2, 0.5f, 3000, 5, 5}};
+  for (const auto& [stage, skill, together, total, seconds, health, speed, damage] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", stage, skill));
+    stage == 6 ? Meet(stage) : MeetUsing(stage, skill);
+    Arrivals<DamageableEntity> launched([] { return FindAll<DamageableEntity>(); });
+    // Quorble summons first, and then fires two at a time.
+    Until([&] {
+      launched.Look();
+      return stage == 6 ? launched.arrivals.size() == 2 : boss->StateId() == "stateMoving";
+    });
+    const auto& all = launched.arrivals;
+    ASSERT_FALSE(all.empty());
+    if (together >= 0) EXPECT_EQ(std::ranges::count(all, all[0].time, &decltype(launched)::Arrival::time), together);
+    if (total >= 0) EXPECT_EQ(all.size(), total);
+    if (seconds >= 0) EXPECT_NEAR(all.back().time - all[0].time, seconds, 0.02);
+    for (const auto& [one, time] : all) {
+      EXPECT_EQ(one->maxHealth, health);
+      EXPECT_EQ(one->speed, speed);
+      EXPECT_EQ(one->damage, damage);
+    }
+  }
+}
+
+TEST_F(BossFight, GutterballStandsEightSecondsAtHisMarkBeforeHeRuns) {
+  MeetUsing(2, "RUSH");
+  const Vec2 mark = boss.As<Boss02ZozaMilitary>()->rushPreparePosition;
+  const auto atMark = [&] { return glm::distance(boss->Position(), mark) < 1e-3f; };
+  Until(atMark);
+  const double arrived = Time::Now();
+  Until([&] { return !atMark(); });
+  // And a second of his start.
+  EXPECT_NEAR(Time::Now() - arrived, 9, 0.05);
 }
 
 TEST_F(BossFight, AThrowFromAHandThatIsNotThereLeavesTheNearestOne) {
@@ -189,13 +268,32 @@ TEST_F(BossFight, ARainOutlivesItsBoss) {
   EXPECT_EQ(HealthLost(), 2 * damage);
 }
 
-TEST_F(BossFight, ABomberCallSendsOneMoreThanItsSetting) {
-  Meet(2, R"(
-Boss02ZozaMilitary: {remoteAttackTotalZombies: 2, intervalSpawnZombie: 0.5}
-BossZozaMilitaryPhase: [{phaseHealthPercentage: 1, skillInfos: [{type: CALL_BOMBER, chance: 1}]}])");
-  UntilState("stateAttack");
-  Wait(2.5f);
-  EXPECT_EQ(FindAllWithTag("Bomber").size(), 3);
+TEST_F(BossFight, ABomberCallSendsOneMoreThanItsSettingOneByOne) {
+  const struct {
+    const char* changes;
+    int bombers;
+    float interval;
+  } cases[] = {{"", 21, 1}, {"remoteAttackTotalZombies: 2, intervalSpawnZombie: 0.5", 3, 0.5f}};
+  for (const auto& [changes, bombers, interval] : cases) {
+    SCOPED_TRACE(changes);
+    // One call only.
+    Meet(2, fmt::format(R"(
+Boss02ZozaMilitary: {{defaultAttackRate: 30, {}}}
+BossZozaMilitaryPhase: [{{phaseHealthPercentage: 1, skillInfos: [{{type: CALL_BOMBER, chance: 1}}]}}])",
+                        changes));
+    Arrivals<SceneObject> sent([] { return FindAllWithTag("Bomber"); });
+    Until([&] {
+      sent.Look();
+      return boss->StateId() == "stateAttack";
+    });
+    const double called = Time::Now();
+    Until([&] {
+      sent.Look();
+      return Time::Now() > called + bombers * interval + 2;
+    });
+    ASSERT_EQ(sent.arrivals.size(), bombers);
+    for (int i = 0; i < bombers; ++i) EXPECT_NEAR(sent.arrivals[i].time - called, i * interval, 0.05) << i;
+  }
 }
 
 TEST_F(BossFight, GoldIsPaidByTheHitAndForOverkillButNotAfterDeath) {
@@ -252,6 +350,7 @@ TEST_F(BossFight, KilledAtAnyMomentEachBossDiesThroughAndWinsItsLevelOnce) {
 
 TEST_F(BossFight, EachOfFourAlliesFightsAndWoundsTheFinalBossAsItDies) {
   Meet(6, "BossDrAlien: {missileDamage: 0}");
+  std::optional<double> died;
   for (const std::string kind : {"BloodDevil", "ZozaMilitary", "IronMan", "Vorgo"}) {
     SCOPED_TRACE(kind);
     Until([] { return FindAll<BaseBoss>().size() == 2; });
@@ -261,11 +360,14 @@ TEST_F(BossFight, EachOfFourAlliesFightsAndWoundsTheFinalBossAsItDies) {
     ally->Freeze(60);
     EXPECT_EQ(ally->health, ally->maxHealth);
 
+    // The next comes with his first attack once 7 s have passed since the last one died.
+    if (died) EXPECT_NEAR(Time::Now() - *died, 7 + 3, 3);
     Until([&] { return ally->IsActived; });
     hero->SetPlayerHealth(kHeroHealth);
     UntilHurt();
     const float before = boss->health;
     ally->TakeDamage(ally->maxHealth, {});
+    died = Time::Now();
     EXPECT_NEAR(before - boss->health, 0.15f * boss->maxHealth, 1);
   }
   Wait(30);
@@ -273,16 +375,19 @@ TEST_F(BossFight, EachOfFourAlliesFightsAndWoundsTheFinalBossAsItDies) {
   EXPECT_TRUE(level->IsPlaying());
 }
 
-TEST_F(BossFight, TheFinalBossTurnsRedForHalfASecondFromHisLatestHit) {
-  Meet(6);
-  boss->TakeDamage(1, {});
-  EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
-  Wait(0.4f);
-  boss->TakeDamage(1, {});
-  Wait(0.4f);
-  EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
-  Wait(0.15f);
-  EXPECT_EQ(boss->spriteRenderer->color, Color::White());
+TEST_F(BossFight, EveryBossTurnsRedForHalfASecondFromItsLatestHit) {
+  for (int stage = 1; stage <= 6; ++stage) {
+    SCOPED_TRACE(stage);
+    Meet(stage);
+    boss->TakeDamage(1, {});
+    EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
+    Wait(0.4f);
+    boss->TakeDamage(1, {});
+    Wait(0.4f);
+    EXPECT_EQ(boss->spriteRenderer->color, Color::Red());
+    Wait(0.15f);
+    EXPECT_EQ(boss->spriteRenderer->color, Color::White());
+  }
 }
 
 TEST_F(BossFight, TheFinalBossTakesAGrowingAllyWithHim) {
