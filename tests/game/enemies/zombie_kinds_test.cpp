@@ -139,13 +139,20 @@ TEST_F(ZombieKinds, EveryKindFlashesRedForHalfASecondWhenHit) {
   }
 }
 
-TEST_F(ZombieKinds, TheSummonerSummonsOnlyWhileFrozen) {
+TEST_F(ZombieKinds, TheSummonerSummonsOnlyWhenFrozenAsABatchFallsDue) {
   const auto fat = Send("fat");
-  Wait(4);
+  // Frozen between two due times, he summons nobody.
+  Wait(1);
+  fat->Freeze(3);
+  Wait(3.5f);
   EXPECT_TRUE(spawned.empty());
-  fat->Freeze(1.6f);
-  Wait(4);
-  EXPECT_EQ(spawned.size(), 4u);
+  // Frozen when the second batch falls due, 10 s after he came, he lets out five, half a second apart.
+  Wait(5);
+  fat->Freeze(1);
+  Wait(1.2f);
+  EXPECT_EQ(spawned.size(), 2u);
+  Wait(1.5f);
+  EXPECT_EQ(spawned.size(), 5u);
 }
 
 TEST_F(ZombieKinds, ThrowersHurtFromAfar) {
