@@ -35,7 +35,8 @@ children: {Body: {SpriteRenderer: effects/coin}}
 }
 
 TEST_F(Drops, APickupCoinRestsTwoSecondsOnTheGroundBeforeItFlies) {
-  Design(2, R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 30}]}])");
+  Design(2,
+         R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 30}]}])");
   Play();
   Kill(1);
   Until([&] { return bool(FindFirst<CoinItemFly>()); });
