@@ -33,7 +33,8 @@ namespace Cinema {
 
 void Show() {
   const auto ads = AdManager::Instance();
-  if (!ads) return;
+  // With every ad switched off for the release no video can start, so none is counted and no wait begins.
+  if (!ads || AdManager::IsDisableAds(/*isReward=*/true)) return;
   NotificationMenu::Show("LOADING");
   PlayerPrefsManager::SetInt(TodaysKey(), TruncateToInt(PlayerPrefsManager::GetInt(TodaysKey()) + 1.0));
   PlayerPrefsManager::SetFloat(kLastViewKey, TimeUtilities::GetTotalSeconds2017());

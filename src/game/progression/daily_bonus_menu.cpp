@@ -12,6 +12,7 @@
 #include "game/progression/cinema.h"
 #include "game/progression/first_time_offer.h"
 #include "game/progression/in_app_purchase_manager.h"
+#include "game/services/ads/ad_manager.h"
 #include "game/services/ads/ad_support.h"
 #include "game/services/social/google_play_game.h"
 #include "game/services/social/social_manager.h"
@@ -134,7 +135,9 @@ void DailyBonusMenu::ShowSidePanel(Ref<SceneObject> panel) {
 }
 
 Ref<SceneObject> DailyBonusMenu::VideoOrMiniGamePanel() const {
-  return Cinema::CanShow() ? Ref<SceneObject>(rewardedVideoPanel->Object()) : thumpZombiePanel;
+  // No video is offered that the release switch would refuse.
+  const bool isVideoOnOffer = Cinema::CanShow() && !AdManager::IsDisableAds(/*isReward=*/true);
+  return isVideoOnOffer ? Ref<SceneObject>(rewardedVideoPanel->Object()) : thumpZombiePanel;
 }
 
 void DailyBonusMenu::CheckClaimBonus() {

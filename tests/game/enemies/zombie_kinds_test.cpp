@@ -2,6 +2,7 @@
 #include "engine/physics/physics.h"
 #include "game/level/enemies/effects.h"
 #include "game/level/enemies/freeze.h"
+#include "game/level/enemies/zombie_guard.h"
 
 namespace {
 
@@ -97,8 +98,7 @@ TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircleHimselfAndHea
   const auto near = Send("fat", {{1, 0}}), far = Send("fat", {{9, 0}});
   for (const auto& patient : {near, far}) {
     patient->Stop();
-    patient->MultilpleHealth(10);
-    patient->TakeDamage(10000, {});
+    patient->TakeDamage(1000, {});
   }
   // Frozen, he mends nobody himself.
   const auto colleague = Send("healer", {{-1, 0}});
@@ -106,23 +106,53 @@ TEST_F(ZombieKinds, TheHealerStopsShortAndMendsOnlyThoseInHisCircleHimselfAndHea
   colleague->Freeze(20);
   colleague->TakeDamage(500, {});
   healer->TakeDamage(100, {});
-  // The template's wait of 5 s, one whole cycle of 5 s that gives 2500, and a little to spare.
+  // A wait of 5 s, then one whole cycle of 5 s that gives each of them 50, and a little to spare.
   Wait(10.5f);
-  EXPECT_NEAR(near->health - far->health, 2500, 1);
-  EXPECT_EQ(far->health, far->tempMaxHealth - 10000);
-  EXPECT_EQ(healer->health, healer->maxHealth);
-  EXPECT_EQ(colleague->health, colleague->maxHealth);
-  EXPECT_NEAR(healer->Position().y, -4 + std::sqrt(13), 0.03);
+  const struct {
+    const char* who;
+    Ref<BaseEnemy> zombie;
+    float lost;
+  } cases[] = {{"near", near, 950}, {"far", far, 1000}, {"himself", healer, 50}, {"colleague", colleague, 450}};
+  for (const auto& [who, zombie, lost] : cases) EXPECT_NEAR(zombie->tempMaxHealth - zombie->health, lost, 0.5) << who;
+  // He stops where the square of his distance to the hero falls below 10.
+  EXPECT_NEAR(healer->Position().y, -4 + std::sqrt(10), 0.03);
   EXPECT_EQ(HealthLost(), 0);
 }
 
-TEST_F(ZombieKinds, TheSummonerSummonsOnlyWhileFrozen) {
+TEST_F(ZombieKinds, EveryKindFlashesRedForHalfASecondWhenHit) {
+  for (const char* kind : {"normal_a", "child", "dog", "bat", "bomber", "chef", "pumkin", "fat", "god_hammer",
+                           "frankenstein", "dracula", "guard", "healer"}) {
+    SCOPED_TRACE(kind);
+    const auto zombie = Send(kind, {{0, 3}});
+    zombie->Stop();
+    // A shield takes its hits without a flash.
+    if (zombie->Object().GetComponent<ZombieGuard>()) zombie->TakeDamage(1e5f, {});
+    zombie->TakeDamage(1, {});
+    EXPECT_EQ(zombie->spriteRenderer->color, Color::Red());
+    Wait(0.45f);
+    EXPECT_EQ(zombie->spriteRenderer->color, Color::Red());
+    Wait(0.1f);
+    EXPECT_EQ(zombie->spriteRenderer->color, Color::White());
+    zombie->TakeDamage(1e6f, {});
+    zombie->TakeDamage(1e6f, {});
+    Step();
+  }
+}
+
+TEST_F(ZombieKinds, TheSummonerSummonsOnlyWhenFrozenAsABatchFallsDue) {
   const auto fat = Send("fat");
-  Wait(4);
+  // Frozen between two due times, he summons nobody.
+  Wait(1);
+  fat->Freeze(3);
+  Wait(3.5f);
   EXPECT_TRUE(spawned.empty());
-  fat->Freeze(1.6f);
-  Wait(4);
-  EXPECT_EQ(spawned.size(), 4u);
+  // Frozen when the second batch falls due, 10 s after he came, he lets out five, half a second apart.
+  Wait(5);
+  fat->Freeze(1);
+  Wait(1.2f);
+  EXPECT_EQ(spawned.size(), 2u);
+  Wait(1.5f);
+  EXPECT_EQ(spawned.size(), 5u);
 }
 
 TEST_F(ZombieKinds, ThrowersHurtFromAfar) {

@@ -1,3 +1,4 @@
+#include "game/level/drops/coins.h"
 #include "game/level/drops/data_manager.h"
 #include "game/level/drops/pickups.h"
 #include "game/level/level_test.h"
@@ -31,6 +32,22 @@ children: {Body: {SpriteRenderer: effects/coin}}
   Kill(4);
   Until([&] { return level->HasEnded(); });
   EXPECT_EQ(level->tempCurrentGolds, 4 * kGoldPerZombie + 21);
+}
+
+TEST_F(Drops, APickupCoinRestsTwoSecondsOnTheGroundBeforeItFlies) {
+  Design(2,
+         R"([{"$type": "DropItemLogicCurrency", "_informations": [{"_type": "GOLD", "_chance": 1, "_amounts": 30}]}])");
+  Play();
+  Kill(1);
+  Until([&] { return bool(FindFirst<CoinItemFly>()); });
+  const auto coin = FindFirst<CoinItemFly>();
+  // Its drop takes half a second.
+  Wait(0.55f);
+  const Vec2 rest = coin->Position();
+  Wait(1.9f);
+  EXPECT_EQ(coin->Position(), rest);
+  Wait(0.2f);
+  EXPECT_NE(coin->Position(), rest);
 }
 
 TEST_F(Drops, HealthComesWithTheNextZombieOneAtATime) {

@@ -45,6 +45,42 @@ TEST_F(GamePlay, AWinIsRatedRecordedAndPaidWithTheCoinsStillInTheAir) {
   }
 }
 
+// Played as it stands, a level gives its combo star for combos of 70% of its zombies, not one fewer.
+TEST_F(GamePlay, ALevelsComboStarAsksForCombosOfSevenTenthsOfItsZombies) {
+  for (const auto& [number, isShortOfOne] : {std::pair{1, true}, {1, false}, {5, true}, {10, true}, {10, false}}) {
+    SCOPED_TRACE(number);
+    Restart();
+    SetString("STAGE_DATA", "");
+    Content::Substitute("scenes/Test.yaml", fmt::format(R"(
+extends: scenes/GamePlay
+children:
+  Loadout: {{extends: equipment/intro_loadout}}
+  Level: {{GameLevelController: {{isTesting: true, testLevel: [1, {}]}}}}
+  EnemyCards: remove
+)",
+                                                        number));
+    app->Launch("Test");
+    level = FindFirst<GamePlayManager>();
+    hero = FindFirst<PlayerController>();
+    Until([this] { return level->IsPlaying(); });
+    hero->SetPlayerHealth(1e6f);
+    const auto combo = ComboController::Instance();
+    const int zombies = FindFirst<WaveRoot>()->GetTotalZombieOfAllWaves();
+    const int combos = static_cast<int>(std::ceil(0.7 * zombies)) - isShortOfOne;
+    // Each at once while the combos are short, then each after the streak has ended.
+    for (int killed = 0; killed < zombies; ++killed) {
+      const auto zombie = NextZombie();
+      if (combo->GetTotalCombo() >= combos) Wait(5.5f);
+      zombie->TakeDamage(1e6, {});
+      Step();
+    }
+    Until([&] { return level->HasEnded(); });
+    EXPECT_EQ(combo->GetTotalCombo(), combos);
+    // The hero's great health keeps the health star.
+    EXPECT_EQ(LevelManager::GetLevelData(1, number)->stars, isShortOfOne ? 2 : 3);
+  }
+}
+
 TEST_F(GamePlay, ALevelEndsOnlyOnce) {
   Design(5);
   Play();

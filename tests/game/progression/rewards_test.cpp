@@ -4,6 +4,7 @@
 #include "game/core/game_config.h"
 #include "game/core/player_prefs_manager.h"
 #include "game/core/remote/remote_settings_config.h"
+#include "game/core/remote/remote_settings_manager.h"
 #include "game/progression/cinema.h"
 #include "game/progression/daily_bonus_menu.h"
 #include "game/progression/first_time_offer.h"
@@ -100,6 +101,28 @@ TEST_F(Rewards, ShowingTheDailyBonusAgainKeepsItOpenAndPaysOneClaim) {
   Wait(8);
   EXPECT_EQ(Gold(), 2000);
   EXPECT_EQ(DailyBonus::ClaimCount(), 1);
+}
+
+// The release switch refuses every video, so the daily bonus offers none in its side panel, and a video asked for all
+// the same is no view: the cinema's count and wait stay as they were.
+TEST_F(Rewards, UnderTheReleaseSwitchTheDailyBonusOffersNoVideo) {
+  PlayerPrefsManager::SetInt("first_time_purchase", 1);
+  for (const bool isOffForRelease : {false, true}) {
+    SCOPED_TRACE(isOffForRelease);
+    RemoteSettingsManager::Instance()->gameCommonSettings.is_disable_for_release = isOffForRelease;
+    DailyBonusMenu::Show("bank_menu");
+    Wait(1);
+    const SceneObject& menu = DailyBonusMenu::Instance()->Object();
+    EXPECT_EQ(menu.FindNearest("Video")->IsActive(), !isOffForRelease);
+    EXPECT_EQ(menu.FindNearest("MiniGame")->IsActive(), isOffForRelease);
+    DailyBonusMenu::Hide();
+    Step(2);
+  }
+  Cinema::Show();
+  Step(3);
+  EXPECT_EQ(Cinema::GetLastViewCinema(), 0);
+  EXPECT_TRUE(Cinema::CanShow());
+  EXPECT_EQ(Gold(), 0);
 }
 
 // Without a schedule, an icon or an ad service there is nothing to pay or to show, and no harm done either.

@@ -144,6 +144,27 @@ TEST_F(LevelEnd, OnTheVerySecondThatTheDelayEndsOnlyALossOffersTheVideo) {
   EXPECT_FALSE(DoubleReward::IsOfferedForLoss(0, 0));
 }
 
+// Shown again once the level's wait between two videos is over, LOOT x2 lights only for loot that a ready video can
+// double.
+TEST_F(LevelEnd, BackAfterTheWaitLootX2AsksAgainWhetherItCanPay) {
+  level->Pause(true);
+  level->intervalDelayX2 = 2;
+  for (const auto& [gold, mode, isLit] :
+       {std::tuple{500, AdMode::Watch, true}, {0, AdMode::Watch, false}, {500, AdMode::None, false}}) {
+    SCOPED_TRACE(gold);
+    driver.SetAdMode(mode);
+    PlayerPrefsManager::SetLastX2Time(TimeUtilities::GetTotalSeconds2017());
+    GameOverMenu::Show(90, gold, 0, false);
+    SceneObject& screen = GameOverMenu::Instance()->Object();
+    screen.SetActive(false);
+    driver.Wait(2.5);
+    screen.SetActive(true);
+    EXPECT_EQ(IsLit<GameOverMenu>("Double"), isLit);
+    GameOverMenu::Close();
+    driver.Step(2);
+  }
+}
+
 TEST_F(LevelEnd, AnAdIsDueOnEveryNthExit) {
   for (const auto& [interval, due] : {std::pair{1, 6}, {3, 2}, {0, 0}, {-1, 6}}) {
     RemoteSettingsConfig::Values().FinishLevelAdsInterval = interval;

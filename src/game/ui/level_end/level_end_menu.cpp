@@ -21,7 +21,7 @@ void LevelEndMenu::OnEnable() {
   if (!reward.RefreshStamp()) {
     isBtnCoinDisabled = true;
   } else if (!reward.isRewarded && std::exchange(isBtnCoinDisabled, false)) {
-    btnX2Coin->interactable = true;
+    btnX2Coin->interactable = IsVideoOnOffer(reward.gold, reward.ruby);
   }
 }
 
