@@ -18,10 +18,11 @@ if(TARGET playtest)
   if(GAME_OPTIMISATION STREQUAL "-O2" AND NOT SANITIZERS)
     add_test(NAME campaign COMMAND playtest campaign)
     add_test(NAME campaign/idle COMMAND playtest campaign --player idle)
+    # A player who buys nothing beats the first boss and is stopped in the second stage.
     add_test(NAME campaign/thrifty COMMAND playtest campaign --player thrifty --last-stage 2)
     add_test(NAME campaign/veteran COMMAND playtest campaign --player veteran)
     set_tests_properties(campaign/idle PROPERTIES PASS_REGULAR_EXPRESSION "gave up at level 1-1\n")
-    set_tests_properties(campaign/thrifty PROPERTIES PASS_REGULAR_EXPRESSION "gave up at level")
+    set_tests_properties(campaign/thrifty PROPERTIES PASS_REGULAR_EXPRESSION "gave up at level 2-")
     # The fourth column holds the stars.
     set_tests_properties(campaign/veteran PROPERTIES FAIL_REGULAR_EXPRESSION "\n[1-6]-[0-9]+ +[0-9]+ +[0-9]+ +[012] ")
   endif()
