@@ -7,11 +7,10 @@
 # Usage: tests/bare/debian12.sh [FOLDER]
 # Run it as root, with debootstrap, Xvfb and xwd installed and a Debian mirror in reach. FOLDER (a new one under /tmp by
 # default) must be empty or missing; it keeps the root, a log of each step and a picture of the game when done.
-# JOBS=N limits the jobs of the build and the tests inside (every core by default). It takes half an hour or more.
+# JOBS=N limits the jobs of the build and the tests inside (every core by default). It takes ten minutes or so.
 set -eu
 tree=$(cd "$(dirname "$0")/../.." && pwd)
 folder=${1:-$(mktemp -d /tmp/bare-debian.XXXXXX)}
-root=$folder/root
 game=/root/rooks-stand
 
 fail() {
@@ -25,11 +24,12 @@ done
 mkdir -p "$folder"
 [ -z "$(ls -A "$folder")" ] || fail "$folder is not empty"
 folder=$(cd "$folder" && pwd)
+case $folder in *[[:space:]]*) fail "the folder's path must not hold spaces" ;; esac
 root=$folder/root
 commit=$(git -C "$tree" rev-parse HEAD)
 repository=$(cd "$tree" && cd "$(git rev-parse --git-common-dir)" && pwd)
 
-# Everything mounted in the root, innermost last; taken down in reverse, on any exit.
+# Everything mounted in the root, the latest first, as it is taken down on any exit.
 mounted=""
 server=""
 player=""
@@ -54,8 +54,14 @@ trap 'exit 130' INT TERM HUP
 # Types a command in the root as its root user would, from a login's plain environment. With EXEC=exec it replaces the
 # shell that calls it.
 inside() {
-  ${EXEC:-} chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 ${JOBS:+JOBS=$JOBS} ${DISPLAY_IN:+DISPLAY=$DISPLAY_IN} \
-    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$1"
+  ${EXEC:-} chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+    ${JOBS:+JOBS=$JOBS} ${DISPLAY_IN:+DISPLAY=$DISPLAY_IN} PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+    /bin/sh -c "$1"
+}
+
+# Lists the packages installed in the root.
+installed() {
+  inside "dpkg-query --show --showformat='\${db:Status-Status} \${Package}\n'" | awk '$1 == "installed" { print $2 }'
 }
 
 # Mounts at a point in the root: mount_in POINT MOUNT-ARGUMENT...
@@ -71,6 +77,7 @@ started_all=$(date +%s)
 echo "== debootstrap --variant=minbase bookworm $root"
 debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$folder/debootstrap.log" 2>&1 ||
   fail "debootstrap failed: see $folder/debootstrap.log"
+echo "== debootstrap took $(($(date +%s) - started_all)) s"
 
 # Apt in the root reads the same sources as this machine's.
 rm -f "$root/etc/apt/sources.list"
@@ -88,6 +95,7 @@ mount --make-rslave "$root/dev"
 mount_in /srv/rooks-stand.git --bind "$repository"
 mount -o remount,bind,ro "$root/srv/rooks-stand.git"
 
+echo "== apt-get install git ca-certificates; git clone, at $commit"
 inside 'apt-get update && apt-get install --yes --no-install-recommends git ca-certificates' >"$folder/git.log" 2>&1 ||
   fail "installing git failed: see $folder/git.log"
 inside "git clone --quiet --no-checkout /srv/rooks-stand.git $game && git -C $game checkout --quiet $commit" ||
@@ -102,6 +110,7 @@ while [ ! -s "$folder/display" ]; do
   sleep 0.1
 done
 display=:$(cat "$folder/display")
+installed >"$folder/before-play"
 echo "== play: cd $game && ./play"
 started=$(date +%s)
 EXEC=exec DISPLAY_IN=$display inside "cd $game && exec ./play" >"$folder/play.log" 2>&1 &
@@ -119,6 +128,12 @@ kill "$player"
 wait "$player" || true
 player=""
 echo "== the game ran for 15 s and was stopped; play.xwd is what it showed"
+installed >"$folder/after-play"
+for package in $(sed -n '/^\[test\]/,/^\[/{s/#.*//;/^\[/d;p;}' "$root$game/packages.txt"); do
+  if grep -qx "$package" "$folder/after-play" && ! grep -qx "$package" "$folder/before-play"; then
+    fail "the play command installed $package, which only the tests need"
+  fi
+done
 
 echo "== run-tests: cd $game && ./run-tests"
 started=$(date +%s)
