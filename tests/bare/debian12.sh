@@ -5,8 +5,9 @@
 # command, which must pass.
 #
 # Usage: tests/bare/debian12.sh [FOLDER]
-# Run it as root, with debootstrap, Xvfb and xwd installed and a Debian mirror in reach. FOLDER (a new one under /tmp by
-# default) must be empty or missing; it keeps the root, a log of each step and a picture of the game when done.
+# Run it as root, with debootstrap, Xvfb and xwd installed and in reach of the mirror that this machine's apt
+# sources take bookworm from. FOLDER (a new one under /tmp by default) must be empty or missing; it keeps the root, a
+# log of each step and a picture of the game when done.
 # JOBS=N limits the jobs of the build and the tests inside (every core by default). It takes ten minutes or so.
 set -eu
 tree=$(cd "$(dirname "$0")/../.." && pwd)
@@ -55,8 +56,8 @@ trap 'exit 130' INT TERM HUP
 # shell that calls it.
 inside() {
   ${EXEC:-} chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
-    ${JOBS:+JOBS=$JOBS} ${DISPLAY_IN:+DISPLAY=$DISPLAY_IN} PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    /bin/sh -c "$1"
+    ${JOBS:+JOBS=$JOBS} ${DISPLAY_IN:+DISPLAY=$DISPLAY_IN} \
+    PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$1"
 }
 
 # Lists the packages installed in the root.
@@ -73,9 +74,65 @@ mount_in() {
   mounted="$point $mounted"
 }
 
+# Prints the first mirror that this machine's apt sources take bookworm from, in the order apt reads them: the one-line
+# sources.list, then sources.list.d's files by name, *.list one-line and *.sources deb822.
+bookworm_mirror() {
+  for file in /etc/apt/sources.list /etc/apt/sources.list.d/*; do
+    case $file in
+      *.list) format=line ;;
+      *.sources) format=deb822 ;;
+      *) continue ;;
+    esac
+    [ -f "$file" ] || continue
+    awk -v format="$format" '
+      function usable(uri) { return uri ~ /^(https?|file):/ }
+      function stanza() {
+        if (types ~ /(^|[ \t])deb([ \t]|$)/ && (" " suites " ") ~ /[ \t]bookworm[ \t]/ && tolower(enabled) != "no" &&
+            uri != "") {
+          print uri
+          found = 1
+          exit
+        }
+        types = suites = enabled = uri = ""
+      }
+      format == "line" {
+        sub(/#.*/, "")
+        if ($1 != "deb") next
+        i = 2
+        if ($i ~ /^\[/) {
+          while (i < NF && $i !~ /\]$/) i++
+          i++
+        }
+        if ($(i + 1) == "bookworm" && usable($i)) { print $i; found = 1; exit }
+        next
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { stanza(); next }
+      /^[ \t]/ { next }
+      {
+        colon = index($0, ":")
+        name = tolower(substr($0, 1, colon - 1))
+        value = substr($0, colon + 1)
+        gsub(/^[ \t]+|[ \t]+$/, "", value)
+        if (name == "types") types = value
+        else if (name == "suites") suites = value
+        else if (name == "enabled") enabled = value
+        else if (name == "uris") {
+          n = split(value, uris, /[ \t]+/)
+          for (j = 1; j <= n && uri == ""; j++)
+            if (usable(uris[j])) uri = uris[j]
+        }
+      }
+      END { if (!found && format == "deb822") stanza() }' "$file"
+  done | head -n 1
+}
+mirror=$(bookworm_mirror)
+[ -n "$mirror" ] ||
+  fail "this machine's apt sources (/etc/apt/sources.list, /etc/apt/sources.list.d/) name no mirror for bookworm"
+
 started_all=$(date +%s)
-echo "== debootstrap --variant=minbase bookworm $root"
-debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >"$folder/debootstrap.log" 2>&1 ||
+echo "== debootstrap --variant=minbase bookworm $root $mirror"
+debootstrap --variant=minbase bookworm "$root" "$mirror" >"$folder/debootstrap.log" 2>&1 ||
   fail "debootstrap failed: see $folder/debootstrap.log"
 echo "== debootstrap took $(($(date +%s) - started_all)) s"
 
