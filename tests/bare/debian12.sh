@@ -8,7 +8,8 @@
 # Run it as root, with debootstrap, Xvfb and xwd installed and in reach of the mirror that this machine's apt
 # sources take bookworm from. FOLDER (a new one under /tmp by default) must be empty or missing; it keeps the root, a
 # log of each step and a picture of the game when done.
-# JOBS=N limits the jobs of the build and the tests inside (every core by default). It takes ten minutes or so.
+# JOBS=N limits the jobs of the build and the tests inside (every core by default). It takes eight minutes or so
+# with JOBS=3.
 set -eu
 tree=$(cd "$(dirname "$0")/../.." && pwd)
 folder=${1:-$(mktemp -d /tmp/bare-debian.XXXXXX)}
