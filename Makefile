@@ -4,6 +4,9 @@
 # make fuzz          fuzz what comes from outside, FUZZ_SECONDS each (-j3 runs them side by side)
 # make install       install under PREFIX
 # make format        format the sources; make check-format only checks
+#
+# Each first installs what is missing of its groups in packages.txt: building and playing need the build group, the
+# tests and fuzzers the test group too, and formatting the format group.
 
 PRESET ?= release
 PREFIX ?= /usr/local
@@ -12,7 +15,7 @@ JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
 SOURCES = find $(wildcard src tools tests) \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all run test fuzz fuzzers install format check-format packages clean
+.PHONY: all run test fuzz fuzzers install format check-format packages test-packages format-packages clean
 
 all: $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS) --target programs
@@ -20,13 +23,15 @@ all: $(BUILD)/build.ninja
 run: all
 	$(BUILD)/rooks-stand $(ARGS)
 
-test: $(BUILD)/build.ninja
+# Configured again, since a build made for playing left out the tests until their packages came.
+test: test-packages
+	cmake --preset $(PRESET)
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
 fuzz: fuzz-save fuzz-settings fuzz-reply
 
-fuzzers: packages
+fuzzers: test-packages
 	cmake --preset sanitize
 	cmake --build build/sanitize --parallel $(JOBS) --target save_fuzzer settings_fuzzer reply_fuzzer
 
@@ -39,14 +44,20 @@ fuzz-%: fuzzers
 install: all
 	cmake --install $(BUILD) --prefix $(PREFIX)
 
-format: packages
+format: format-packages
 	$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format-19 -i
 
-check-format: packages
+check-format: format-packages
 	$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format-19 --dry-run --Werror
 
 packages:
-	@scripts/install-packages
+	@scripts/install-packages build
+
+test-packages:
+	@scripts/install-packages build test
+
+format-packages:
+	@scripts/install-packages format
 
 clean:
 	rm -rf build
