@@ -123,8 +123,8 @@ TEST_F(BossFight, OnlyDamageInsideTheWindowStunsAndTheStarsGoWithTheStun) {
     int stage;
     const char* skill;
     float stunningDamage;
-  } cases[] = {{2, "RUSH", 10000}, {3, "ATTACK_BOXING", 10000}, {4, "ATTACK_LASER", 20000},
-               {5, "SHORT_RANGE_ATTACK", 20000}};
+  } cases[] = {
+      {2, "RUSH", 10000}, {3, "ATTACK_BOXING", 10000}, {4, "ATTACK_LASER", 20000}, {5, "SHORT_RANGE_ATTACK", 20000}};
   for (const auto& [stage, skill, stunningDamage] : cases) {
     SCOPED_TRACE(skill);
     MeetUsing(stage, skill);
