@@ -256,6 +256,39 @@ TEST_F(Hero, AStrikeTakesTheGrenadeOutOfHisHandAndItsMarkerOffTheField) {
   EXPECT_THAT(FindAll<GrenadeNormal>(), testing::IsEmpty());
 }
 
+// Only what hits hard shakes the view: a wound and the missile strike, never a shot or a thrown grenade.
+class ShakesTheView : public Hero, public testing::WithParamInterface<std::string> {
+ protected:
+  bool ShakesWithin(float seconds) {
+    bool shaken = false;
+    for (int frame = 0; frame < seconds * 60; ++frame, Step()) shaken |= Camera::Main()->tilt != Vec2();
+    return shaken;
+  }
+};
+
+TEST_P(ShakesTheView, NeitherAShotNorAThrowButAWoundAndTheStrike) {
+  Begin({GetParam()}, {"frag", "ice", "fire"});
+  Zombie({0, 1});
+  Press({0, 1});
+  EXPECT_FALSE(ShakesWithin(1.5f)) << "firing";
+  Release({0, 1});
+  for (const int slot : {0, 1, 2}) {
+    DragGrenade(slot, {0, 1});
+    Release({0, 1});
+  }
+  EXPECT_FALSE(ShakesWithin(2)) << "grenades";
+  hero->Hurt(1);
+  EXPECT_TRUE(ShakesWithin(0.2f)) << "wound";
+  Wait(1);
+  MissileSupportController::Instance()->SpawnMissiles();
+  EXPECT_TRUE(ShakesWithin(4)) << "strike";
+}
+
+INSTANTIATE_TEST_SUITE_P(Guns, ShakesTheView,
+                         testing::Values("sniper_rifle", "shotgun", "rocket_launcher", "arc_revolver", "chainsaw",
+                                         "minigun", "triple_cannon"),
+                         [](const auto& gun) { return gun.param; });
+
 TEST_F(Hero, AStrikeCoversTheFieldAndShieldsHimToItsEnd) {
   Begin({"carbine"}, {"frag"});
   const std::array zombies{Zombie({-7, 3}), Zombie({0, -2.5f}), Zombie({5, 0})};

@@ -28,8 +28,6 @@ void BaseGrenade::Describe(Fields& fields) {
   fields.Optional("expPrefab", expPrefab);
   fields.Optional("soundThrow", soundThrow);
   fields.Optional("soundEplosion", soundEplosion);
-  fields.Optional("shakeCameraAmplitude", shakeCameraAmplitude);
-  fields.Optional("shakeCameraDecay", shakeCameraDecay);
   fields.State("grenadeType", grenadeType);
 }
 
@@ -57,7 +55,6 @@ void BaseGrenade::DoExplosive(Vec2 landing) {
   HandleHits(Physics::OverlapCircle(landing + colliderOffset, radius, layerMaskCollider));
   SpawnExp(landing);
   PlaySoundExp();
-  ShakeMainCamera(shakeCameraDecay, shakeCameraAmplitude);
   SpawnerManager::Instance()->Destroy(Object());
 }
 
@@ -89,7 +86,14 @@ void GrenadeMolotov::DoExplosive(Vec2 landing) {
 
 void GrenadeMissileSupport::Describe(Fields& fields) {
   BaseGrenade::Describe(fields);
+  fields.Optional("shakeCameraAmplitude", shakeCameraAmplitude);
+  fields.Optional("shakeCameraDecay", shakeCameraDecay);
   fields.Optional("soundExplosion", soundExplosion);
+}
+
+void GrenadeMissileSupport::DoExplosive(Vec2 landing) {
+  BaseGrenade::DoExplosive(landing);
+  ShakeMainCamera(shakeCameraDecay, shakeCameraAmplitude);
 }
 
 void GrenadeMissileSupport::PlaySoundExp() {

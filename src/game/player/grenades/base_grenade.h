@@ -43,8 +43,6 @@ class BaseGrenade : public Component {
   Vec2 colliderOffset{};
   DamageableWeapon damageWeaponType{};
   AudioClipExtend soundEplosion;
-  float shakeCameraAmplitude = 0;
-  float shakeCameraDecay = 0.01f;
 
  private:
   void PlayThrowingAnimation();
@@ -86,11 +84,14 @@ class GrenadeMolotov : public BaseGrenade {
 // One missile of a strike.
 class GrenadeMissileSupport : public BaseGrenade {
  public:
-  GrenadeMissileSupport() { shakeCameraAmplitude = 0.5f; }
   void Describe(Fields& fields) override;
 
  private:
+  // The blast, then the one shake that a grenade gives.
+  void DoExplosive(Vec2 landing) override;
   void PlaySoundExp() override;
 
+  float shakeCameraAmplitude = 0.5f;
+  float shakeCameraDecay = 0.01f;
   AudioClipExtend soundExplosion;
 };

@@ -9,7 +9,6 @@
 #include "game/core/helpers/motion.h"
 #include "game/core/pool/spawner_manager.h"
 #include "game/core/sound/sound_manager.h"
-#include "game/player/feedback.h"
 #include "game/ui/hud/ammunition_belt_bar.h"
 #include "game/ui/hud/notifications.h"
 
@@ -46,8 +45,6 @@ void BaseWeapon::Describe(Fields& fields) {
   fields.Optional("muzzlePrefab", muzzlePrefab);
   fields.Optional("muzzlePosition", muzzlePosition);
   fields.Optional("shotParticles", shotParticles);
-  fields.Optional("shakeCameraAmplitude", shakeCameraAmplitude);
-  fields.Optional("shakeCameraDecay", shakeCameraDecay);
   fields.Optional("soundShoot", soundShoot);
   fields.Optional("volumeScale", volumeScale);
   fields.Optional("noAmmoSound", noAmmoSound);
@@ -161,7 +158,6 @@ void BaseWeapon::Handle_Firing() {
   PlayShootingAnimation();
   PlaySoundShoot();
   for (const auto& particles : shotParticles) particles->Emit(particles->burst);
-  ShakeMainCamera(shakeCameraDecay, shakeCameraAmplitude);
 }
 
 void BaseWeapon::SpawnMuzzleFlash() {

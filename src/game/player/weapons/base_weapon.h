@@ -116,8 +116,6 @@ class BaseWeapon : public AbstractFSMBehaviour {
   Ref<SceneObject> muzzlePosition;
   // Casings and smoke: each lets out its burst at every shot.
   std::vector<Ref<ParticleSystem>> shotParticles;
-  float shakeCameraAmplitude = 0;
-  float shakeCameraDecay = 0.02f;
   Sound noAmmoSound;
   Sound reloadingSound;
 
