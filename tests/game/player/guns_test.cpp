@@ -40,8 +40,8 @@ const OneShot kShots[] = {
     {"carbine", {0, 2}, {{{0, -1}, 1}, {{0, 1}, 0}}},
     {"assault_rifle", {0, 2}, {{{0, -2}, 1}, {{0, 0}, 1}, {{0, 2}, 0}}},
     {"minigun", {0, 2}, {{{0, 0}, 1}, {{0, 2}, 0}}},
-    {"shotgun", {0, 2}, {{{0, -2}, 5}}},
-    {"shotgun", {0, 2}, {{{-1.1f, 1.5f}, 2}, {{0, 3.7f}, 0}}},
+    {"shotgun", {0, 2}, {{{0, -2}, 3}}},
+    {"shotgun", {0, 2}, {{{-1.1f, 1.5f}, 1}, {{0, 2.6f}, 1}, {{0, 3.7f}, 0}}},
     {"rocket_launcher", {0, 2}, {{{0, 0}, 1}, {{1.5f, 0}, 1}, {{4, 0}, 0}}},
     {"chainsaw", {3, -2}, {{{3, -2.5f}, 1}, {{-3, -2.5f}, 0}, {{5, -1}, 0}}},
     {"blade_launcher", {0, 2}, {{{0, -2}, 1}, {{0, 0}, 1}, {{0, 2}, 1}}},
@@ -72,6 +72,19 @@ TEST_F(Guns, TheMinigunFiresItsBarrelsInTurn) {
     sides.push_back(std::abs(x) < 0.04f ? 0 : x > 0 ? 1 : -1);
   }
   EXPECT_THAT(sides, testing::ElementsAre(0, 1, -1, 0));
+}
+
+TEST_F(Guns, TheShotgunFansThreePelletsFifteenDegreesApart) {
+  Begin({"shotgun"});
+  FireOnce({0, 2});
+  std::vector<float> angles;
+  for (const auto& pellet : FindAll<FlyingBullet>()) {
+    const Vec2 up = pellet->Object().Up();
+    angles.push_back(Degrees(std::atan2(-up.x, up.y)));
+  }
+  std::ranges::sort(angles);
+  EXPECT_THAT(angles, testing::ElementsAre(testing::FloatNear(-15, 0.5f), testing::FloatNear(0, 0.5f),
+                                           testing::FloatNear(15, 0.5f)));
 }
 
 TEST_F(Guns, ACriticalSniperHitThatExplodesAddsBothToItsDamage) {
