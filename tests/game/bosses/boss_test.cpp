@@ -233,6 +233,18 @@ TEST_F(BossFight, ABrokenRushLeavesNoSpeedBehind) {
   EXPECT_NEAR(glm::distance(before, boss->Position()), 0.2f * boss->speed / 100, 0.2f);
 }
 
+TEST_F(BossFight, EachBossFreezesInIceOfItsOwnSize) {
+  const std::pair<int, float> kBlocks[] = {{1, 2.1f}, {2, 2.1f}, {4, 2.3f}, {5, 2.1f}, {6, 2.3f}};
+  for (const auto& [stage, size] : kBlocks) {
+    Meet(stage);
+    boss->Freeze(1);
+    const auto ice = FindFirst<FreezeIce>();
+    ASSERT_TRUE(ice) << stage;
+    EXPECT_EQ(ice->Object().LocalScale(), Vec2(1)) << stage;
+    EXPECT_FLOAT_EQ(ice->spriteRenderer->Object().WorldScale().x, size) << stage;
+  }
+}
+
 TEST_F(BossFight, AFrozenVolleyThawsAtNormalSpeed) {
   MeetUsing(4, "MISSILE_SHOOTING_LEVEL_1");
   Wait(0.5f);

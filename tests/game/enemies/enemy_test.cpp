@@ -107,6 +107,34 @@ TEST_F(Enemy, StoppedInItsFirstFrameItWalksOnButNeverAttacks) {
   EXPECT_EQ(HealthLost(), 0);
 }
 
+// The game never scales the ice: a bigger or smaller block is a template of that size.
+TEST_F(Enemy, EachKindFreezesInIceOfItsOwnSize) {
+  const std::pair<const char*, float> kBlocks[] = {{"normal_a", 1}, {"guard", 1},  {"child", 0.6f},
+                                                   {"dog", 0.85f},  {"fat", 1.2f}, {"frankenstein", 1.2f}};
+  for (const auto& [kind, size] : kBlocks) {
+    Send(kind)->Freeze(1);
+    const auto ice = FindFirst<FreezeIce>();
+    ASSERT_TRUE(ice) << kind;
+    EXPECT_EQ(ice->Object().LocalScale(), Vec2(1)) << kind;
+    EXPECT_FLOAT_EQ(ice->spriteRenderer->Object().WorldScale().x, size) << kind;
+    Wait(1.5f);
+  }
+}
+
+// A pellet or a sniper's round pushes with 0.1, the least push that moves a zombie, and the heavy kinds give way to it
+// as the rest do.
+TEST_F(Enemy, EveryKindGivesWayToTheLeastPush) {
+  for (const char* kind : {"normal_a", "fat", "frankenstein", "god_hammer"}) {
+    const auto pushed = Send(kind, {{-2, 3}, {-2, -2}}), walking = Send(kind, {{2, 3}, {2, -2}});
+    Wait(0.5f);
+    pushed->DoKnockBack({0, 1}, 0.1f);
+    Wait(0.5f);
+    EXPECT_GT(pushed->Position().y - walking->Position().y, 0.08f) << kind;
+    pushed->Remove();
+    walking->Remove();
+  }
+}
+
 TEST_F(Enemy, NeverShattersIceThatHasPassedToAnother) {
   const auto first = Send("normal_a"), second = Send("normal_a");
   first->Freeze(5);

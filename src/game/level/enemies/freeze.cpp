@@ -19,7 +19,8 @@ void FreezeIce::Describe(Fields& fields) {
 
 void FreezeIce::OnCreate() {
   if (!spriteRenderer) spriteRenderer = Object().GetComponentInChildren<Renderer>();
-  animator = GetComponent<Animator>();
+  // The block's figure may sit in a child that sizes it for its enemy.
+  animator = Object().GetComponentInChildren<Animator>();
 }
 
 void FreezeIce::OnDisable() { std::exchange(onGone, {})(); }
@@ -55,7 +56,7 @@ void FreezeIce::PlayBrokenAnimation() {
 }
 
 void FreezeIce::SpawnExpPrefab() {
-  SpawnerManager::Instance()->Instantiate(expPrefab, Position())->SetLocalScale(Object().LocalScale());
+  SpawnerManager::Instance()->Instantiate(expPrefab, Position());
   PlayCrowdSound(soundShatter);
 }
 
