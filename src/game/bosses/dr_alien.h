@@ -44,7 +44,7 @@ class BossDrAlien : public MissileBoss {
   float summonDuration = 5;
   float waitingTimeAfterAllyDead = 7;
   float healthDecreasePercentWhenAllyDead = 15;
-  // His own, in place of the pale flash of the other bosses.
+  // Over the whole skeleton, for the half second that every enemy flashes.
   Color takeDamageColor = Color::Red();
   AudioClipExtend soundSummon, soundShootMissile, soundAllyDead;
 

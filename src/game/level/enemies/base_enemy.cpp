@@ -51,7 +51,6 @@ void BaseEnemy::Describe(Fields& fields) {
   fields.Optional("bloodExpPrefabs", bloodExpPrefabs);
   fields.Optional("freezeIcePrefabs", freezeIcePrefabs);
   fields.Optional("iceSize", iceSize);
-  fields.Optional("hitColor", hitColor);
   fields.Optional("spriteHealthBar", spriteHealthBar);
   fields.State("health", health);
   fields.State("tempMaxHealth", tempMaxHealth);
@@ -208,7 +207,7 @@ void BaseEnemy::SetColorRenderer(Color color) {
 }
 
 void BaseEnemy::ShowTakeDamageColor() {
-  SetColorRenderer(hitColor);
+  SetColorRenderer(Color::Red());
   CallAfresh("ChangeToNormalColor", kHitFeedbackSeconds);
 }
 

@@ -127,7 +127,6 @@ class BaseEnemy : public AbstractFSMBehaviour, public IDamagable {
   std::vector<Template> bloodExpPrefabs;
   std::vector<Template> freezeIcePrefabs;
   float iceSize = 1;
-  Color hitColor = Color::Red();
   Ref<SpriteHealthBar> spriteHealthBar;
 
   BaseState activeState{"activeState"};
