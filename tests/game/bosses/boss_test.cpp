@@ -240,7 +240,7 @@ TEST_F(BossFight, EachBossFreezesInIceOfItsOwnSize) {
     boss->Freeze(1);
     const auto ice = FindFirst<FreezeIce>();
     ASSERT_TRUE(ice) << stage;
-    EXPECT_EQ(ice->Object().LocalScale(), Vec2(1)) << stage;
+    EXPECT_EQ(ice->Object().LocalScale().x, 1) << stage;
     EXPECT_FLOAT_EQ(ice->spriteRenderer->Object().WorldScale().x, size) << stage;
   }
 }

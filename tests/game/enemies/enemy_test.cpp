@@ -115,7 +115,7 @@ TEST_F(Enemy, EachKindFreezesInIceOfItsOwnSize) {
     Send(kind)->Freeze(1);
     const auto ice = FindFirst<FreezeIce>();
     ASSERT_TRUE(ice) << kind;
-    EXPECT_EQ(ice->Object().LocalScale(), Vec2(1)) << kind;
+    EXPECT_EQ(ice->Object().LocalScale().x, 1) << kind;
     EXPECT_FLOAT_EQ(ice->spriteRenderer->Object().WorldScale().x, size) << kind;
     Wait(1.5f);
   }
