@@ -40,6 +40,8 @@ class ReferencePlayer {
     float secondsToHero = 0;
     bool isProjectile = false;
     bool isBoss = false;
+    // That of its collider.
+    Layer layer;
   };
 
   void Step();
@@ -48,7 +50,7 @@ class ReferencePlayer {
 
   void Look(Vec2 hero);
   void Fight(const PlayerController& hero);
-  bool SwitchGun(const PlayerController& hero, float range);
+  bool SwitchGun(const PlayerController& hero, const Threat& target);
   bool ThrowGrenade();
   bool CallSupport(const PlayerController& hero);
   void Aim(const PlayerController& hero, const Threat& target);
