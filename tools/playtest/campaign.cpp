@@ -13,6 +13,7 @@
 #include "game/ui/level_end/revive_menu.h"
 #include "game/ui/menus/credits_menu.h"
 #include "game/ui/menus/rate_menu.h"
+#include "playtest/boss_report.h"
 #include "playtest/level_commands.h"
 #include "playtest/reference_player.h"
 #include "playtest/shopper.h"
@@ -43,6 +44,8 @@ struct Result {
   int spent = 0;
   std::string loadout;
   std::vector<std::string> bought;
+  // Of each play, in turn.
+  std::string bossReport;
 };
 
 int Gold() { return MoneySystem::Instance().GetCurrentGolds(); }
@@ -94,6 +97,7 @@ void Campaign::Play() {
       fmt::print(kRow, name, result.plays, RoundToInt(result.seconds), result.stars,
                  fmt::format("{:.0f}%", 100 * result.lowestHealthShare), RoundToInt(result.horde), result.earned,
                  result.spent, result.loadout, fmt::join(result.bought, ", "));
+      fmt::print("{}", result.bossReport);
       std::fflush(stdout);
       won += result.stars > 0;
       if (result.stars == 0) stop = "gave up at level " + name;
@@ -185,7 +189,9 @@ void Campaign::Fight(Result& result) {
   result.lowestHealthShare = 1;
   result.horde = 0;
   std::set<int> counted;
+  BossReport report;
   const auto isOver = [&] {
+    if (plan.reportsBosses) report.Look();
     result.lowestHealthShare = std::min(result.lowestHealthShare, hero->Health() / hero->maxHealth);
     if (Time::Frame() % kFramesBetweenCounts == 0) {
       for (const auto& enemy : FindAll<BaseEnemy>()) {
@@ -196,6 +202,7 @@ void Campaign::Fight(Result& result) {
   };
   Await("level " + game->GetLevelId() + " to end", isOver, kMostSecondsOfPlay);
   result.seconds = Time::Now() - start;
+  result.bossReport += report.Summary();
 }
 
 // Turns down every offer, and sits through the credits.

@@ -13,6 +13,8 @@ struct CampaignPlan {
   Player player = Player::Reference;
   int lastStage = GameConfig::Instance().maxStageAvailable;
   int mostPlays = 150;
+  // Prints how each boss fight went, below its level's row.
+  bool reportsBosses = false;
 };
 
 // Plays on from the save through the real menus, and prints a row for each level. Throws a Failure at a level lost five

@@ -134,6 +134,7 @@ void ReferencePlayer::Look(Vec2 hero) {
     const auto collider = object.GetComponentInChildren<Collider>();
     if (!collider || !collider->IsRunning() || !view.Contains(collider->Bounds().Center())) return nullptr;
     Threat& threat = threats[object.Id()] = {object, collider->Bounds().Center()};
+    threat.layer = collider->Object().GetLayer();
     if (const auto last = before.find(object.Id()); last != before.end()) {
       threat.velocity = Lerp(last->second.velocity, (threat.position - last->second.position) / Time::kStep, 0.2f);
     }
@@ -176,14 +177,17 @@ void ReferencePlayer::Fight(const PlayerController& hero) {
   const auto live = remembered.object ? threats.find(remembered.object->Id()) : threats.end();
   const Threat& target = live == threats.end() ? remembered : live->second;
   if (CallSupport(hero)) return;
-  if (!SwitchGun(hero, glm::distance(target.position, hero.Position())) && !ThrowGrenade()) Aim(hero, target);
+  if (!SwitchGun(hero, target) && !ThrowGrenade()) Aim(hero, target);
 }
 
-bool ReferencePlayer::SwitchGun(const PlayerController& hero, float range) {
+bool ReferencePlayer::SwitchGun(const PlayerController& hero, const Threat& target) {
   if (!hero.activeGun || Time::Frame() < nextSwitchFrame) return false;
-  // The types are in the order of their prices, and a dearer gun is a better one.
-  const auto worth = [range](const BaseWeapon& gun) {
-    return gun.CurrentAmmo() > 0 && range <= ReachOfGun(gun) ? static_cast<int>(gun.type) : 0;
+  const float range = glm::distance(target.position, hero.Position());
+  // The types are in the order of their prices, and a dearer gun is a better one, if it can hurt the target at all:
+  // saw blades fly through what is thrown.
+  const auto worth = [&](const BaseWeapon& gun) {
+    const bool canHurt = gun.layerMaskCollider.Contains(target.layer);
+    return gun.CurrentAmmo() > 0 && canHurt && range <= ReachOfGun(gun) ? static_cast<int>(gun.type) : 0;
   };
   const auto& guns = PlayerEquipmentContainer::Instance()->activeGuns;
   const auto slots = FindAll<InGameWeaponSlot>();

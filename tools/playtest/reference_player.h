@@ -13,8 +13,9 @@ class PlayerController;
 namespace playtest {
 
 // A fair stand-in for a person in a level: one finger, a quarter of a second to react, and an aim that wanders. It
-// shoots whatever will reach the barricade soonest, keeps the best loaded gun in hand, throws grenades at crowds and
-// taps through bubbles, cards and hints. It spends nothing unless told to, and leaves offers and end screens alone.
+// shoots whatever will reach the barricade soonest, with the best loaded gun that can hurt it, throws grenades at
+// crowds and taps through bubbles, cards and hints. It spends nothing unless told to, and leaves offers and end screens
+// alone.
 //
 //   driver.Extension<ReferencePlayer>().mode = ReferencePlayer::Mode::Fight;
 class ReferencePlayer {
@@ -40,6 +41,8 @@ class ReferencePlayer {
     float secondsToHero = 0;
     bool isProjectile = false;
     bool isBoss = false;
+    // That of its collider.
+    Layer layer;
   };
 
   void Step();
@@ -48,7 +51,7 @@ class ReferencePlayer {
 
   void Look(Vec2 hero);
   void Fight(const PlayerController& hero);
-  bool SwitchGun(const PlayerController& hero, float range);
+  bool SwitchGun(const PlayerController& hero, const Threat& target);
   bool ThrowGrenade();
   bool CallSupport(const PlayerController& hero);
   void Aim(const PlayerController& hero, const Threat& target);

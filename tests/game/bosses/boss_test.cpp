@@ -1,6 +1,7 @@
 #include "engine/animation/skeleton.h"
 #include "engine/audio/audio.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/bosses/blood_devil.h"
@@ -13,6 +14,7 @@
 #include "game/bosses/zoza_military.h"
 #include "game/core/money_system.h"
 #include "game/level/enemies/freeze.h"
+#include "game/level/enemies/projectiles.h"
 #include "game/ui/level_end/victory_menu.h"
 
 namespace {
@@ -195,6 +197,42 @@ TEST_F(BossFight, GutterballStandsEightSecondsAtHisMarkBeforeHeRuns) {
   Until([&] { return !atMark(); });
   // And a second of his start.
   EXPECT_NEAR(Time::Now() - arrived, 9, 0.05);
+}
+
+TEST_F(BossFight, GutterballsChargeHurtsTheHeroByTen) {
+  MeetUsing(2, "RUSH");
+  UntilHurt();
+  EXPECT_FLOAT_EQ(HealthLost(), 10);
+}
+
+// A bullet ends on the face of the wall behind the field, so what flies above it or off the screen is out of reach.
+TEST_F(BossFight, LayoversRubbleHangsInReachOfTheGunsForASecondBeforeItLands) {
+  MeetUsing(3, "ATTACK_POWER_JUMP");
+  float wallFace = INFINITY;
+  for (const auto& wall : FindAll<BoxCollider>()) {
+    const Rect box = wall->Bounds();
+    if (wall->Object().GetLayer() == Layer::Named("Wall") && box.min.y > 0) wallFace = std::min(wallFace, box.min.y);
+  }
+  ASSERT_LT(wallFace, Camera::Main()->ViewSize().y / 2);
+  const Rect view = Rect::Around(Camera::Main()->Position(), Camera::Main()->ViewSize());
+
+  // Seconds in reach, for each piece in turn.
+  std::vector<double> inReach;
+  std::map<int, std::size_t> flying;
+  Until([&] {
+    std::map<int, std::size_t> now;
+    for (const auto& rubble : FindAll<ProjectileFreeFallToPlayer>()) {
+      const auto before = flying.find(rubble->Object().Id());
+      const std::size_t piece = before != flying.end() ? before->second : (inReach.push_back(0), inReach.size() - 1);
+      now[rubble->Object().Id()] = piece;
+      const Vec2 at = rubble->Position();
+      if (at.y < wallFace && view.Contains(at)) inReach[piece] += Time::kStep;
+    }
+    flying = std::move(now);
+    return boss->StateId() == "stateMoving" && flying.empty();
+  });
+  ASSERT_GE(inReach.size(), 5);
+  for (std::size_t piece = 0; piece < inReach.size(); ++piece) EXPECT_GE(inReach[piece], 1) << piece;
 }
 
 TEST_F(BossFight, AThrowFromAHandThatIsNotThereLeavesTheNearestOne) {
