@@ -2,7 +2,9 @@
 
 #include "engine/scene/scenes.h"
 #include "game/core/player_prefs_manager.h"
+#include "game/bosses/abstract_boss.h"
 #include "game/level/enemies/base_enemy.h"
+#include "game/level/enemies/entity.h"
 #include "game/level/flow/game_play_manager.h"
 #include "game/level/flow/level_manager.h"
 #include "game/player/equipment/player_equipments_manager.h"
@@ -31,6 +33,20 @@ constexpr double kMostSecondsOfLoading = 30;
 constexpr double kMostSecondsOfPlay = 600;
 constexpr char kRow[] = "{:<5} {:>5} {:>7} {:>5} {:>6} {:>8} {:>7} {:>7}  {:<30} | {}\n";
 
+// How the last play of a boss level went, from the moment that its boss came.
+struct BossFight {
+  bool happened = false;
+  double seconds = 0;
+  float lowestBossHealthShare = 1;
+  float lowestHealthShare = 1;
+  float lowestShieldShare = 1;
+  // What was thrown at the hero, by the boss and anything else. What ends with some health left has landed.
+  int launched = 0;
+  int shotDown = 0;
+  int landed = 0;
+  double secondsFrozen = 0;
+};
+
 // How a level went. The gold is summed over its plays; the rest is of the last one.
 struct Result {
   int plays = 0;
@@ -43,6 +59,7 @@ struct Result {
   int spent = 0;
   std::string loadout;
   std::vector<std::string> bought;
+  BossFight boss;
 };
 
 int Gold() { return MoneySystem::Instance().GetCurrentGolds(); }
@@ -89,11 +106,21 @@ void Campaign::Play() {
       if (const auto record = LevelManager::GetLevelData(stage, level); record && record->stars > 0) continue;
       ++levels;
       if (!stop.empty()) continue;
-      const Result result = PlayLevel(stage, level);
       const std::string name = fmt::format("{}-{}", stage, level);
+      if (name == plan.stopBefore) {
+        stop = "stopped before level " + name;
+        continue;
+      }
+      const Result result = PlayLevel(stage, level);
       fmt::print(kRow, name, result.plays, RoundToInt(result.seconds), result.stars,
                  fmt::format("{:.0f}%", 100 * result.lowestHealthShare), RoundToInt(result.horde), result.earned,
                  result.spent, result.loadout, fmt::join(result.bought, ", "));
+      if (const BossFight& boss = result.boss; boss.happened) {
+        fmt::print("      boss {:.0f} s, down to {:.0f}%, hero {:.0f}% shield {:.0f}%, thrown {} shot down {} landed {}, "
+                   "frozen {:.0f} s\n",
+                   boss.seconds, 100 * boss.lowestBossHealthShare, 100 * boss.lowestHealthShare,
+                   100 * boss.lowestShieldShare, boss.launched, boss.shotDown, boss.landed, boss.secondsFrozen);
+      }
       std::fflush(stdout);
       won += result.stars > 0;
       if (result.stars == 0) stop = "gave up at level " + name;
@@ -102,7 +129,8 @@ void Campaign::Play() {
   if (hasSeenCredits) fmt::print("saw the credits\n");
   fmt::print("won {} of {} levels in {} plays\n", won, levels, plays);
   driver.Quit();
-  if (!stop.empty()) throw Failure(stop);
+  if (!stop.empty() && stop != "stopped before level " + plan.stopBefore) throw Failure(stop);
+  if (!stop.empty()) fmt::print("{}\n", stop);
 }
 
 void Campaign::Await(const std::string& what, const std::function<bool()>& condition, double seconds) {
@@ -185,8 +213,38 @@ void Campaign::Fight(Result& result) {
   result.lowestHealthShare = 1;
   result.horde = 0;
   std::set<int> counted;
+  BossFight& fight = result.boss = {};
+  double bossCame = 0;
+  std::map<int, Ref<DamageableEntity>> flying;
+  const auto watchBoss = [&] {
+    const auto bosses = FindAll<AbstractBoss>();
+    const auto main = std::ranges::find_if(bosses, [](const auto& boss) { return boss->IsMainBoss; });
+    if (main != bosses.end() && !fight.happened) {
+      fight.happened = true;
+      bossCame = Time::Now();
+    }
+    if (!fight.happened) return;
+    fight.seconds = Time::Now() - bossCame;
+    fight.lowestHealthShare = std::min(fight.lowestHealthShare, hero->Health() / hero->maxHealth);
+    if (hero->MaxShield() > 0) {
+      fight.lowestShieldShare = std::min(fight.lowestShieldShare, hero->Shield() / hero->MaxShield());
+    }
+    if (main != bosses.end()) {
+      fight.lowestBossHealthShare = std::min(fight.lowestBossHealthShare, (*main)->health / (*main)->maxHealth);
+      if ((*main)->IsFreezing()) fight.secondsFrozen += Time::Delta();
+    }
+    std::map<int, Ref<DamageableEntity>> now;
+    for (const auto& thrown : FindAll<DamageableEntity>()) now[thrown->Id()] = thrown;
+    for (const auto& [id, thrown] : now) fight.launched += !flying.contains(id);
+    for (const auto& [id, thrown] : flying) {
+      if (now.contains(id)) continue;
+      ++(thrown && thrown->Health() <= 0 ? fight.shotDown : fight.landed);
+    }
+    flying = std::move(now);
+  };
   const auto isOver = [&] {
     result.lowestHealthShare = std::min(result.lowestHealthShare, hero->Health() / hero->maxHealth);
+    watchBoss();
     if (Time::Frame() % kFramesBetweenCounts == 0) {
       for (const auto& enemy : FindAll<BaseEnemy>()) {
         if (counted.insert(enemy->Id()).second) result.horde += enemy->tempMaxHealth;
