@@ -45,6 +45,7 @@ struct BossFight {
   int shotDown = 0;
   int landed = 0;
   double secondsFrozen = 0;
+  int stuns = 0;
 };
 
 // How a level went. The gold is summed over its plays; the rest is of the last one.
@@ -117,9 +118,9 @@ void Campaign::Play() {
                  result.spent, result.loadout, fmt::join(result.bought, ", "));
       if (const BossFight& boss = result.boss; boss.happened) {
         fmt::print("      boss {:.0f} s, down to {:.0f}%, hero {:.0f}% shield {:.0f}%, thrown {} shot down {} landed {}, "
-                   "frozen {:.0f} s\n",
+                   "frozen {:.0f} s, stunned {}\n",
                    boss.seconds, 100 * boss.lowestBossHealthShare, 100 * boss.lowestHealthShare,
-                   100 * boss.lowestShieldShare, boss.launched, boss.shotDown, boss.landed, boss.secondsFrozen);
+                   100 * boss.lowestShieldShare, boss.launched, boss.shotDown, boss.landed, boss.secondsFrozen, boss.stuns);
       }
       std::fflush(stdout);
       won += result.stars > 0;
@@ -215,6 +216,8 @@ void Campaign::Fight(Result& result) {
   std::set<int> counted;
   BossFight& fight = result.boss = {};
   double bossCame = 0;
+  std::string bossState;
+  int bossCount = 0;
   std::map<int, Ref<DamageableEntity>> flying;
   const auto watchBoss = [&] {
     const auto bosses = FindAll<AbstractBoss>();
@@ -232,6 +235,17 @@ void Campaign::Fight(Result& result) {
     if (main != bosses.end()) {
       fight.lowestBossHealthShare = std::min(fight.lowestBossHealthShare, (*main)->health / (*main)->maxHealth);
       if ((*main)->IsFreezing()) fight.secondsFrozen += Time::Delta();
+      const std::string state = (*main)->StateId();
+      fight.stuns += state == "stateStun" && state != bossState;
+      if (getenv("BOSS_TRACE") && state != bossState) {
+        fmt::print("TRACE {:.1f} {} {:.1f}\n", Time::Now() - bossCame, state, hero->Shield() + hero->Health());
+      }
+      bossState = state;
+      if (getenv("BOSS_TRACE") && int(bosses.size()) != bossCount) {
+        fmt::print("TRACE {:.1f} bosses {} hero {} shield {}\n", Time::Now() - bossCame, bosses.size(), hero->Health(),
+                   hero->Shield());
+      }
+      bossCount = int(bosses.size());
     }
     std::map<int, Ref<DamageableEntity>> now;
     for (const auto& thrown : FindAll<DamageableEntity>()) now[thrown->Id()] = thrown;
@@ -253,6 +267,9 @@ void Campaign::Fight(Result& result) {
     return !game->IsPlaying();
   };
   Await("level " + game->GetLevelId() + " to end", isOver, kMostSecondsOfPlay);
+  if (getenv("BOSS_TRACE")) {
+    fmt::print("TRACE end hero {} shield {} lowest {}\n", hero->Health(), hero->Shield(), fight.lowestHealthShare);
+  }
   result.seconds = Time::Now() - start;
 }
 

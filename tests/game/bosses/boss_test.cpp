@@ -13,6 +13,7 @@
 #include "game/bosses/zoza_military.h"
 #include "game/core/money_system.h"
 #include "game/level/enemies/freeze.h"
+#include "game/level/enemies/projectiles.h"
 #include "game/ui/level_end/victory_menu.h"
 
 namespace {
@@ -218,6 +219,19 @@ TEST_F(BossFight, AThrowFromAHandThatIsNotThereLeavesTheNearestOne) {
     ASSERT_EQ(thrown.size(), 1);
     EXPECT_EQ(thrown[0]->Position(), boss->Object().Find(hand)->Position());
   }
+}
+
+TEST_F(BossFight, BackhandersBulletTurnsItsBackToTheHeroAndFliesNoseFirst) {
+  Meet(5);
+  ASSERT_TRUE(boss->Object().Call("ShootingBullet", {.value = 0}));
+  const auto bullet = FindFirst<ProjectileStraightDamageToPlayer>();
+  ASSERT_TRUE(bullet);
+  const Vec2 toHero = Normalized(hero->Position() - bullet->Position());
+  EXPECT_LT(glm::dot(bullet->Object().Up(), toHero), -0.99f);
+  const Vec2 nose = bullet->Object().Find("Figure")->Up();
+  const Vec2 from = bullet->Position();
+  Wait(0.3f);
+  EXPECT_GT(glm::dot(Normalized(bullet->Position() - from), nose), 0.99f);
 }
 
 TEST_F(BossFight, ABrokenRushLeavesNoSpeedBehind) {
