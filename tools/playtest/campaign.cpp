@@ -1,8 +1,8 @@
 #include "playtest/campaign.h"
 
 #include "engine/scene/scenes.h"
-#include "game/core/player_prefs_manager.h"
 #include "game/bosses/abstract_boss.h"
+#include "game/core/player_prefs_manager.h"
 #include "game/level/enemies/base_enemy.h"
 #include "game/level/enemies/entity.h"
 #include "game/level/flow/game_play_manager.h"
@@ -63,6 +63,47 @@ struct Result {
   BossFight boss;
 };
 
+// Follows a boss fight from the first frame that has the main boss.
+class BossWatch {
+ public:
+  void Look(const PlayerController& hero);
+
+  BossFight fight;
+
+ private:
+  double came = 0;
+  std::string state;
+  std::map<int, Ref<DamageableEntity>> flying;
+};
+
+void BossWatch::Look(const PlayerController& hero) {
+  const auto bosses = FindAll<AbstractBoss>();
+  const auto main = std::ranges::find_if(bosses, [](const auto& boss) { return boss->IsMainBoss; });
+  if (main != bosses.end() && !fight.happened) {
+    fight.happened = true;
+    came = Time::Now();
+  }
+  if (!fight.happened) return;
+  fight.seconds = Time::Now() - came;
+  fight.lowestHealthShare = std::min(fight.lowestHealthShare, hero.Health() / hero.maxHealth);
+  if (hero.MaxShield() > 0)
+    fight.lowestShieldShare = std::min(fight.lowestShieldShare, hero.Shield() / hero.MaxShield());
+  if (main != bosses.end()) {
+    const AbstractBoss& boss = **main;
+    fight.lowestBossHealthShare = std::min(fight.lowestBossHealthShare, boss.health / boss.maxHealth);
+    if (boss.IsFreezing()) fight.secondsFrozen += Time::Delta();
+    fight.stuns += boss.StateId() == "stateStun" && state != "stateStun";
+    state = boss.StateId();
+  }
+  std::map<int, Ref<DamageableEntity>> now;
+  for (const auto& thrown : FindAll<DamageableEntity>()) now[thrown->Id()] = thrown;
+  for (const auto& [id, thrown] : now) fight.launched += !flying.contains(id);
+  for (const auto& [id, thrown] : flying) {
+    if (!now.contains(id)) ++(thrown && thrown->Health() <= 0 ? fight.shotDown : fight.landed);
+  }
+  flying = std::move(now);
+}
+
 int Gold() { return MoneySystem::Instance().GetCurrentGolds(); }
 
 Ref<MenuScreen> FrontScreen() {
@@ -117,10 +158,11 @@ void Campaign::Play() {
                  fmt::format("{:.0f}%", 100 * result.lowestHealthShare), RoundToInt(result.horde), result.earned,
                  result.spent, result.loadout, fmt::join(result.bought, ", "));
       if (const BossFight& boss = result.boss; boss.happened) {
-        fmt::print("      boss {:.0f} s, down to {:.0f}%, hero {:.0f}% shield {:.0f}%, thrown {} shot down {} landed {}, "
-                   "frozen {:.0f} s, stunned {}\n",
-                   boss.seconds, 100 * boss.lowestBossHealthShare, 100 * boss.lowestHealthShare,
-                   100 * boss.lowestShieldShare, boss.launched, boss.shotDown, boss.landed, boss.secondsFrozen, boss.stuns);
+        fmt::print(
+            "      boss {:.0f} s, down to {:.0f}%, hero {:.0f}% shield {:.0f}%, thrown {} shot down {} landed {}, "
+            "frozen {:.0f} s, stunned {}\n",
+            boss.seconds, 100 * boss.lowestBossHealthShare, 100 * boss.lowestHealthShare, 100 * boss.lowestShieldShare,
+            boss.launched, boss.shotDown, boss.landed, boss.secondsFrozen, boss.stuns);
       }
       std::fflush(stdout);
       won += result.stars > 0;
@@ -214,51 +256,10 @@ void Campaign::Fight(Result& result) {
   result.lowestHealthShare = 1;
   result.horde = 0;
   std::set<int> counted;
-  BossFight& fight = result.boss = {};
-  double bossCame = 0;
-  std::string bossState;
-  int bossCount = 0;
-  std::map<int, Ref<DamageableEntity>> flying;
-  const auto watchBoss = [&] {
-    const auto bosses = FindAll<AbstractBoss>();
-    const auto main = std::ranges::find_if(bosses, [](const auto& boss) { return boss->IsMainBoss; });
-    if (main != bosses.end() && !fight.happened) {
-      fight.happened = true;
-      bossCame = Time::Now();
-    }
-    if (!fight.happened) return;
-    fight.seconds = Time::Now() - bossCame;
-    fight.lowestHealthShare = std::min(fight.lowestHealthShare, hero->Health() / hero->maxHealth);
-    if (hero->MaxShield() > 0) {
-      fight.lowestShieldShare = std::min(fight.lowestShieldShare, hero->Shield() / hero->MaxShield());
-    }
-    if (main != bosses.end()) {
-      fight.lowestBossHealthShare = std::min(fight.lowestBossHealthShare, (*main)->health / (*main)->maxHealth);
-      if ((*main)->IsFreezing()) fight.secondsFrozen += Time::Delta();
-      const std::string state = (*main)->StateId();
-      fight.stuns += state == "stateStun" && state != bossState;
-      if (getenv("BOSS_TRACE") && state != bossState) {
-        fmt::print("TRACE {:.1f} {} {:.1f}\n", Time::Now() - bossCame, state, hero->Shield() + hero->Health());
-      }
-      bossState = state;
-      if (getenv("BOSS_TRACE") && int(bosses.size()) != bossCount) {
-        fmt::print("TRACE {:.1f} bosses {} hero {} shield {}\n", Time::Now() - bossCame, bosses.size(), hero->Health(),
-                   hero->Shield());
-      }
-      bossCount = int(bosses.size());
-    }
-    std::map<int, Ref<DamageableEntity>> now;
-    for (const auto& thrown : FindAll<DamageableEntity>()) now[thrown->Id()] = thrown;
-    for (const auto& [id, thrown] : now) fight.launched += !flying.contains(id);
-    for (const auto& [id, thrown] : flying) {
-      if (now.contains(id)) continue;
-      ++(thrown && thrown->Health() <= 0 ? fight.shotDown : fight.landed);
-    }
-    flying = std::move(now);
-  };
+  BossWatch boss;
   const auto isOver = [&] {
     result.lowestHealthShare = std::min(result.lowestHealthShare, hero->Health() / hero->maxHealth);
-    watchBoss();
+    boss.Look(*hero);
     if (Time::Frame() % kFramesBetweenCounts == 0) {
       for (const auto& enemy : FindAll<BaseEnemy>()) {
         if (counted.insert(enemy->Id()).second) result.horde += enemy->tempMaxHealth;
@@ -267,10 +268,8 @@ void Campaign::Fight(Result& result) {
     return !game->IsPlaying();
   };
   Await("level " + game->GetLevelId() + " to end", isOver, kMostSecondsOfPlay);
-  if (getenv("BOSS_TRACE")) {
-    fmt::print("TRACE end hero {} shield {} lowest {}\n", hero->Health(), hero->Shield(), fight.lowestHealthShare);
-  }
   result.seconds = Time::Now() - start;
+  result.boss = boss.fight;
 }
 
 // Turns down every offer, and sits through the credits.
