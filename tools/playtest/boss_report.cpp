@@ -39,6 +39,7 @@ void BossReport::LookAtBoss(const AbstractBoss& one) {
   if (one.IsGone() || one.health <= 0) return;
   lastSeenAt = Time::Now();
   lowestBossShare = std::min(lowestBossShare, std::max(one.health, 0.f) / one.maxHealth);
+  if (one.IsFreezing()) secondsFrozen += Time::kStep;
   const std::string& state = one.StateId();
   if (state == lastState) return;
   if (state == "stateStun") ++stuns;
@@ -82,9 +83,9 @@ std::string BossReport::Summary() const {
   if (cameAt == 0) return {};
   const double seconds = lastSeenAt - cameAt;
   std::string text = fmt::format(
-      "  boss for {:.0f} s, down to {:.0f}%, {} stuns; hero down to {:.0f} of {:.0f} health and "
+      "  boss for {:.0f} s, down to {:.0f}%, {} stuns, {:.0f} s frozen; hero down to {:.0f} of {:.0f} health and "
       "{:.0f} of {:.0f} shield\n",
-      seconds, 100 * lowestBossShare, stuns, lowestHealth, maxHealth, lowestShield, maxShield);
+      seconds, 100 * lowestBossShare, stuns, secondsFrozen, lowestHealth, maxHealth, lowestShield, maxShield);
   for (const auto& [skill, count] : attacks) {
     text += fmt::format("  {:<34} {:>3}  {:.1f} a minute\n", skill, count, count / seconds * 60);
   }

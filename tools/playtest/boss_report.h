@@ -11,8 +11,8 @@ class PlayerController;
 
 namespace playtest {
 
-// Keeps count, frame by frame, of how a boss fight goes: the boss's lowest health, his stuns and attacks, the hero's
-// lowest health and shield, and what became of each thing that was thrown at the hero.
+// Keeps count, frame by frame, of how a boss fight goes: the boss's lowest health, his stuns, attacks and time in ice,
+// the hero's lowest health and shield, and what became of each thing that was thrown at the hero.
 class BossReport {
  public:
   // Once a frame.
@@ -49,6 +49,7 @@ class BossReport {
   float maxShield = 0;
   float heroBefore = 0;
   int stuns = 0;
+  double secondsFrozen = 0;
   std::string lastState;
   std::map<std::string, int> attacks;
   std::map<int, Flight> flying;

@@ -87,13 +87,19 @@ void Campaign::Play() {
   int levels = 0;
   int won = 0;
   std::string stop;
+  bool isStoppedBefore = false;
   for (int stage = 1; stage <= plan.lastStage; ++stage) {
     for (int level = 1; level <= GameConfig::Instance().levelOfStages.at(stage - 1); ++level) {
       if (const auto record = LevelManager::GetLevelData(stage, level); record && record->stars > 0) continue;
       ++levels;
       if (!stop.empty()) continue;
-      const Result result = PlayLevel(stage, level);
       const std::string name = fmt::format("{}-{}", stage, level);
+      if (name == plan.stopBefore) {
+        stop = "stopped before level " + name;
+        isStoppedBefore = true;
+        continue;
+      }
+      const Result result = PlayLevel(stage, level);
       fmt::print(kRow, name, result.plays, RoundToInt(result.seconds), result.stars,
                  fmt::format("{:.0f}%", 100 * result.lowestHealthShare), RoundToInt(result.horde), result.earned,
                  result.spent, result.loadout, fmt::join(result.bought, ", "));
@@ -106,7 +112,10 @@ void Campaign::Play() {
   if (hasSeenCredits) fmt::print("saw the credits\n");
   fmt::print("won {} of {} levels in {} plays\n", won, levels, plays);
   driver.Quit();
-  if (!stop.empty()) throw Failure(stop);
+  if (isStoppedBefore)
+    fmt::print("{}\n", stop);
+  else if (!stop.empty())
+    throw Failure(stop);
 }
 
 void Campaign::Await(const std::string& what, const std::function<bool()>& condition, double seconds) {

@@ -15,10 +15,12 @@ struct CampaignPlan {
   int mostPlays = 150;
   // Prints how each boss fight went, below its level's row.
   bool reportsBosses = false;
+  // A level such as "4-16" to stop at, unplayed and with the save as it stands before it.
+  std::string stopBefore;
 };
 
-// Plays on from the save through the real menus, and prints a row for each level. Throws a Failure at a level lost five
-// times running, or when the plays run out.
+// Plays on from the save through the real menus, and prints a row for each level.
+// Throws a Failure at a level lost five times running, or when the plays run out.
 void PlayCampaign(const Options& options, const CampaignPlan& plan);
 
 }  // namespace playtest

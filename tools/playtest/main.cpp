@@ -99,6 +99,7 @@ void AddCampaign(CLI::App& tool, const Options& options) {
   mode->add_option("--last-stage", plan->lastStage)->check(CLI::Range(1, plan->lastStage))->capture_default_str();
   mode->add_option("--most-plays", plan->mostPlays)->capture_default_str();
   mode->add_flag("--boss-report", plan->reportsBosses, "Say how each boss fight went");
+  mode->add_option("--stop-before", plan->stopBefore, "A level such as 4-16, to keep the save from before it");
   mode->callback([=, &options] {
     plan->player = players.at(player->as<std::string>());
     PlayCampaign(options, *plan);

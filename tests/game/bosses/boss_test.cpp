@@ -156,15 +156,15 @@ TEST_F(BossFight, WhatEachAttackLaunchesComesInItsNumbersAndFliesWithItsOwn) {
     int stage;
     const char* skill;
     // How many in the first frame that has any, how many in all, and the seconds from the first to the last; -1 where
-    // the clips decide.
+    // they cannot be told, as of money that lands in the frame that the next is thrown, and goes round the pool unseen.
     int together, total;
     float seconds;
     float health, speed, damage;
   } cases[] = {{3, "ATTACK_POWER_JUMP", 5, -1, -1, 5000, 0, 5},
                {4, "MISSILE_SHOOTING_LEVEL_1", 1, 2, 0.2f, 3000, 5, 5},
                {4, "ATTACK_SHOOT_RAIN_MISSILE", 1, 15, 3.5f, 5000, 5, 10},
-               {5, "NORMAL_THROW_LEVEL_1", -1, -1, -1, 5000, 5, 5},
-               {5, "SHOOTING_LEVEL_1", -1, -1, -1, 5000, 5, 5},
+               {5, "NORMAL_THROW_LEVEL_1", 1, -1, 4.8f, 5000, 5, 5},
+               {5, "SHOOTING_LEVEL_1", 1, 8, 4.2f, 5000, 5, 5},
                {6, "", 1, 2, 0.5f, 3000, 5, 5}};
   for (const auto& [stage, skill, together, total, seconds, health, speed, damage] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", stage, skill));
@@ -256,6 +256,19 @@ TEST_F(BossFight, AThrowFromAHandThatIsNotThereLeavesTheNearestOne) {
     ASSERT_EQ(thrown.size(), 1);
     EXPECT_EQ(thrown[0]->Position(), boss->Object().Find(hand)->Position());
   }
+}
+
+TEST_F(BossFight, BackhandersBulletTurnsItsBackToTheHeroAndFliesNoseFirst) {
+  Meet(5);
+  ASSERT_TRUE(boss->Object().Call("ShootingBullet", {.value = 0}));
+  const auto bullet = FindFirst<ProjectileStraightDamageToPlayer>();
+  ASSERT_TRUE(bullet);
+  const Vec2 toHero = Normalized(hero->Position() - bullet->Position());
+  EXPECT_LT(glm::dot(bullet->Object().Up(), toHero), -0.99f);
+  const Vec2 nose = bullet->Object().Find("Figure")->Up();
+  const Vec2 from = bullet->Position();
+  Wait(0.3f);
+  EXPECT_GT(glm::dot(Normalized(bullet->Position() - from), nose), 0.99f);
 }
 
 TEST_F(BossFight, ABrokenRushLeavesNoSpeedBehind) {
