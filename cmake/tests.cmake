@@ -38,7 +38,7 @@ foreach(save midway finished)
 endforeach()
 
 # The real program, on a display of its own.
-foreach(name bad_save first_fight installed killed_while_buying small_screen)
+foreach(name bad_save first_fight installed killed_while_buying no_devices small_screen)
   add_test(NAME program/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/program/${name}.sh $<TARGET_FILE:rooks-stand>)
 endforeach()
 # Filling a display larger and one smaller than the window that is asked for.
