@@ -9,6 +9,7 @@ target_link_libraries(tests PRIVATE ${LAYERS} playtest_lib GTest::gmock GTest::g
 gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME scripts/no_root COMMAND tests/scripts/no_root.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 if(TARGET playtest)
   add_test(NAME content COMMAND playtest check)
