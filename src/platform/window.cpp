@@ -184,12 +184,7 @@ Window::Window(const WindowOptions& options) : offscreen(options.offscreen) {
   SDL_Rect area;
   const auto x = XWindow::Of(handle);
   if (fullscreen && x && !x->IsManaged() && SDL_GetDisplayBounds(displayIndex, &area) == 0) x->Cover(area);
-  if (fits && !fullscreen) {
-    // The window may have opened on another display than the first.
-    SDL_Rect own;
-    if (SDL_GetDisplayUsableBounds(displayIndex, &own) == 0) usable = own;
-    size = FitInto(usable);
-  }
+  if (fits && !fullscreen) size = FitInto(usable);
   MeasureSize();
 
   // A window manager may take a while to make the window fill the display, or to give it the size that it fits, so
@@ -206,7 +201,7 @@ Window::~Window() {
 }
 
 // A window manager says how large the frame is only once the window is shown, and SDL hears of it among the events.
-glm::ivec2 Window::FitInto(const SDL_Rect& area) {
+glm::ivec2 Window::FitInto(SDL_Rect area) {
   int top = 0, left = 0, bottom = 0, right = 0;
   const auto x = XWindow::Of(handle);
   if (x && x->IsManaged()) {
@@ -218,6 +213,9 @@ glm::ivec2 Window::FitInto(const SDL_Rect& area) {
       SDL_Delay(10);
     }
   }
+  // The window manager may have put the window on another display than the first.
+  SDL_Rect own;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle), &own) == 0) area = own;
   const glm::ivec2 room(area.w - left - right, area.h - top - bottom);
   const glm::ivec2 size = FittedWindowSize(room);
   SDL_SetWindowSize(handle, size.x, size.y);
