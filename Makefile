@@ -6,32 +6,35 @@
 # make format        format the sources; make check-format only checks
 #
 # Each first installs what is missing of its groups in packages.txt: building and playing need the build group, the
-# tests and fuzzers the test group too, and formatting the format group.
+# tests and fuzzers the test group too, and formatting the format group. Those that build first check that build/ can be
+# written.
 
 PRESET ?= release
 PREFIX ?= /usr/local
 FUZZ_SECONDS ?= 300
 JOBS ?= $(shell nproc)
 BUILD := build/$(PRESET)
+# The command typed, for the messages that ask for it to be run again.
+AGAIN := $(strip make $(MAKECMDGOALS))
 SOURCES = find $(wildcard src tools tests) \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: all run test fuzz fuzzers install format check-format packages test-packages format-packages clean
+.PHONY: all run test fuzz fuzzers install format check-format build-folder packages test-packages format-packages clean
 
-all: $(BUILD)/build.ninja
+all: build-folder $(BUILD)/build.ninja
 	cmake --build $(BUILD) --parallel $(JOBS) --target programs
 
 run: all
 	$(BUILD)/rooks-stand $(ARGS)
 
 # Configured again, since a build made for playing left out the tests until their packages came.
-test: test-packages
+test: build-folder test-packages
 	cmake --preset $(PRESET)
 	cmake --build $(BUILD) --parallel $(JOBS)
 	ctest --preset $(PRESET) --parallel $(JOBS)
 
 fuzz: fuzz-save fuzz-settings fuzz-reply
 
-fuzzers: test-packages
+fuzzers: build-folder test-packages
 	cmake --preset sanitize
 	cmake --build build/sanitize --parallel $(JOBS) --target save_fuzzer settings_fuzzer reply_fuzzer
 
@@ -50,17 +53,20 @@ format: format-packages
 check-format: format-packages
 	$(SOURCES) | xargs -0 -P $(JOBS) -n 50 clang-format-19 --dry-run --Werror
 
+build-folder:
+	@scripts/check-build-folder --then "$(AGAIN)"
+
 packages:
-	@scripts/install-packages build
+	@scripts/install-packages --then "$(AGAIN)" build
 
 test-packages:
-	@scripts/install-packages build test
+	@scripts/install-packages --then "$(AGAIN)" build test
 
 format-packages:
-	@scripts/install-packages format
+	@scripts/install-packages --then "$(AGAIN)" format
 
 clean:
 	rm -rf build
 
-$(BUILD)/build.ninja: CMakePresets.json | packages
+$(BUILD)/build.ninja: CMakePresets.json | build-folder packages
 	cmake --preset $(PRESET)

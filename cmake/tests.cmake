@@ -9,6 +9,7 @@ target_link_libraries(tests PRIVATE ${LAYERS} playtest_lib GTest::gmock GTest::g
 gtest_discover_tests(tests NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 WORKING_DIRECTORY ${PROJECT_BINARY_DIR})
 
 add_test(NAME layers COMMAND scripts/check-layers WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+add_test(NAME scripts/no_root COMMAND tests/scripts/no_root.sh WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
 
 if(TARGET playtest)
   add_test(NAME content COMMAND playtest check)
@@ -38,7 +39,7 @@ foreach(save midway finished)
 endforeach()
 
 # The real program, on a display of its own.
-foreach(name bad_save first_fight installed killed_while_buying small_screen)
+foreach(name bad_save first_fight installed killed_while_buying no_devices small_screen)
   add_test(NAME program/${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/program/${name}.sh $<TARGET_FILE:rooks-stand>)
 endforeach()
 # Filling a display larger and one smaller than the window that is asked for.

@@ -1,6 +1,7 @@
 #include "platform/sound_output.h"
 
 #include <SDL.h>
+#include <alsa/error.h>
 #include <spdlog/spdlog.h>
 
 #include <utility>
@@ -14,6 +15,9 @@ constexpr int kBufferFrames = 1024;
 void Feed(void* mixer, Uint8* stream, int bytes) {
   static_cast<Mixer*>(mixer)->Mix({reinterpret_cast<float*>(stream), bytes / sizeof(float)});
 }
+
+// ALSA would print a screenful of its own errors where there is no sound card, ahead of the game's one line.
+void Quiet(const char*, int, const char*, int, const char*, ...) {}
 
 // The device's id, or 0 if there is none.
 SDL_AudioDeviceID StartFeeding(Mixer& mixer) {
@@ -32,6 +36,7 @@ SDL_AudioDeviceID StartFeeding(Mixer& mixer) {
 
 SoundOutput::SoundOutput(Device device) {
   if (device == Device::Null) return;
+  snd_lib_error_set_handler(Quiet);
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
     deviceId = StartFeeding(mixer);
     isOpen = deviceId != 0;

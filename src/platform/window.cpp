@@ -45,20 +45,50 @@ Key ToKey(SDL_Keycode code) {
   }
 }
 
+bool IsSet(const char* variable) {
+  const char* value = SDL_getenv(variable);
+  return value && *value;
+}
+
+// The drivers whose display the environment names, and the console's. A driver with no display to go to may print
+// something of its own that would come before the game's message.
+std::string DisplayDrivers() {
+  std::string drivers;
+  if (IsSet("DISPLAY")) drivers += "x11,";
+  if (IsSet("WAYLAND_DISPLAY")) drivers += "wayland,";
+  return drivers + "kmsdrm";
+}
+
+std::string NoDisplayMessage() {
+  if (IsSet("SDL_VIDEODRIVER")) {
+    return fmt::format("Cannot open a window with SDL_VIDEODRIVER={}: {}", SDL_getenv("SDL_VIDEODRIVER"),
+                       SDL_GetError());
+  }
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+    return "Cannot open a window: no display was found, as DISPLAY is not set. Start the game on a desktop, or set "
+           "DISPLAY to name one (such as DISPLAY=:0).";
+  }
+  std::string named;
+  if (IsSet("DISPLAY")) named = fmt::format("DISPLAY={}", SDL_getenv("DISPLAY"));
+  if (IsSet("WAYLAND_DISPLAY"))
+    named += fmt::format("{}WAYLAND_DISPLAY={}", named.empty() ? "" : " or ", SDL_getenv("WAYLAND_DISPLAY"));
+  return fmt::format("Cannot open a window: no display answers at {}. Set DISPLAY to name one that runs.", named);
+}
+
 void StartVideo(bool offscreen) {
   if (offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   } else {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-    // Left to itself, SDL settles for no display at all, and the game would run unseen.
-    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland,kmsdrm", SDL_HINT_DEFAULT);
+    // Left to itself, SDL settles for no display at all, and the game would run unseen. SDL_VIDEODRIVER still wins.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DisplayDrivers().c_str(), SDL_HINT_DEFAULT);
   }
   // With no window there is nobody to poll for the quit event that SDL makes of Ctrl-C.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    throw std::runtime_error(fmt::format("Cannot open a window, as there is no display: {}", SDL_GetError()));
+    throw std::runtime_error(offscreen ? fmt::format("Cannot draw offscreen: {}", SDL_GetError()) : NoDisplayMessage());
   }
 }
 
@@ -171,7 +201,7 @@ Window::~Window() {
 }
 
 // A window manager says how large the frame is only once the window is shown, and SDL hears of it among the events.
-glm::ivec2 Window::FitInto(const SDL_Rect& area) {
+glm::ivec2 Window::FitInto(SDL_Rect area) {
   int top = 0, left = 0, bottom = 0, right = 0;
   const auto x = XWindow::Of(handle);
   if (x && x->IsManaged()) {
@@ -183,6 +213,9 @@ glm::ivec2 Window::FitInto(const SDL_Rect& area) {
       SDL_Delay(10);
     }
   }
+  // The window manager may have put the window on another display than the first.
+  SDL_Rect own;
+  if (SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(handle), &own) == 0) area = own;
   const glm::ivec2 room(area.w - left - right, area.h - top - bottom);
   const glm::ivec2 size = FittedWindowSize(room);
   SDL_SetWindowSize(handle, size.x, size.y);

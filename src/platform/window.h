@@ -91,8 +91,9 @@ class Window {
   void TranslateWindowEvent(int what, std::vector<InputEvent>& events);
   void TrackFinger(InputEvent::Type type, int64_t source, glm::vec2 windowPoint, std::vector<InputEvent>& events);
   void CancelFingers(std::vector<InputEvent>& events);
-  // Fits the window and its frame into the area, and returns the window's size.
-  glm::ivec2 FitInto(const SDL_Rect& area);
+  // Fits the window and its frame into the usable area of the display that it is on (or else the area given), and
+  // returns the window's size.
+  glm::ivec2 FitInto(SDL_Rect area);
   // Reads the window's size as it really is, not as it was asked to be.
   void MeasureSize();
   glm::vec2 ToScreen(glm::vec2 windowPoint) const;

@@ -3,8 +3,12 @@
 # and ca-certificates, clones the commit checked out here, and types the README's two commands as root: first the play
 # command, which must build and start the game (on an Xvfb display of this machine, for a few seconds), then the test
 # command, which must pass.
+# With --user, the commands are typed by a plain user, who has no sudo, in a clone of their own. Each command must then
+# stop with the one command for root to install its packages; root runs that, and the user's command, typed again, must
+# build and start the game, or pass. Between the two, root takes the build folder, as a build run as root would leave it,
+# and the user's play command must stop with the command that gives it back, which root runs too.
 #
-# Usage: tests/bare/debian12.sh [FOLDER]
+# Usage: tests/bare/debian12.sh [--user] [FOLDER]
 # Run it as root, with debootstrap, Xvfb and xwd installed and in reach of the mirror that this machine's apt
 # sources take bookworm from. FOLDER (a new one under /tmp by default) must be empty or missing; it keeps the root, a
 # log of each step and a picture of the game when done.
@@ -12,8 +16,15 @@
 # with JOBS=3.
 set -eu
 tree=$(cd "$(dirname "$0")/../.." && pwd)
+user=""
+if [ "${1:-}" = --user ]; then
+  user=player
+  shift
+fi
 folder=${1:-$(mktemp -d /tmp/bare-debian.XXXXXX)}
-game=/root/rooks-stand
+home=${user:+/home/$user}
+home=${home:-/root}
+game=$home/rooks-stand
 
 fail() {
   echo "FAIL: $*" >&2
@@ -53,12 +64,34 @@ finish() {
 trap finish EXIT
 trap 'exit 130' INT TERM HUP
 
-# Types a command in the root as its root user would, from a login's plain environment. With EXEC=exec it replaces the
-# shell that calls it.
+# Types a command in the root as its root user would, from a login's plain environment, or as the user AS names. With
+# EXEC=exec it replaces the shell that calls it.
 inside() {
-  ${EXEC:-} chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
+  ${EXEC:-} chroot ${AS:+--userspec=$AS:$AS} "$root" /usr/bin/env -i HOME="${AS:+/home/}${AS:-/root}" \
+    TERM="${TERM:-dumb}" LANG=C.UTF-8 \
     ${JOBS:+JOBS=$JOBS} ${DISPLAY_IN:+DISPLAY=$DISPLAY_IN} \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/sh -c "$1"
+}
+
+# Types a command as the one who plays: root, or with --user the plain user.
+typed() { AS=$user inside "$1"; }
+
+# Types a command as the user, which must stop; its message is in the log: refused COMMAND LOG
+refused() {
+  if typed "cd $game && $1" >"$folder/$2" 2>&1 </dev/null; then fail "$1 did not stop: see $folder/$2"; fi
+  echo "== $1 stopped, saying:"
+  sed 's/^/   | /' "$folder/$2"
+  grep -qF "Then run $1 again as yourself" "$folder/$2" || fail "$1 did not ask to be run again as the user"
+}
+
+# Runs as root the command that a refusal gave for root (the line that starts with two spaces): as_root REFUSAL LOG
+as_root() {
+  command=$(sed -n 's/^  //p' "$folder/$1" | head -n 1)
+  [ -n "$command" ] || fail "$1 gives no command for root"
+  echo "== as root: $command"
+  started=$(date +%s)
+  inside "$command" >"$folder/$2" 2>&1 </dev/null || fail "root's command failed: see $folder/$2"
+  echo "== that took $(($(date +%s) - started)) s"
 }
 
 # Lists the packages installed in the root.
@@ -156,7 +189,13 @@ mount -o remount,bind,ro "$root/srv/rooks-stand.git"
 echo "== apt-get install git ca-certificates; git clone, at $commit"
 inside 'apt-get update && apt-get install --yes --no-install-recommends git ca-certificates' >"$folder/git.log" 2>&1 ||
   fail "installing git failed: see $folder/git.log"
-inside "git clone --quiet --no-checkout /srv/rooks-stand.git $game && git -C $game checkout --quiet $commit" ||
+if [ -n "$user" ]; then
+  inside "useradd --create-home --shell /bin/sh $user" || fail "making the user $user failed"
+  [ -z "$(inside 'command -v sudo')" ] || fail "the root has sudo"
+fi
+# The project's repository is root's, which git trusts only where the user says so.
+[ -z "$user" ] || typed "git config --global --add safe.directory /srv/rooks-stand.git"
+typed "git clone --quiet --no-checkout /srv/rooks-stand.git $game && git -C $game checkout --quiet $commit" ||
   fail "cloning failed"
 
 # The play command, on a display of this machine's. It replaces itself by the game, so its process is the game's once
@@ -169,9 +208,14 @@ while [ ! -s "$folder/display" ]; do
 done
 display=:$(cat "$folder/display")
 installed >"$folder/before-play"
+if [ -n "$user" ]; then
+  refused ./play play-refused.log
+  [ ! -e "$root$game/build" ] || fail "./play made build/ before its packages were there"
+  as_root play-refused.log install-build.log
+fi
 echo "== play: cd $game && ./play"
 started=$(date +%s)
-EXEC=exec DISPLAY_IN=$display inside "cd $game && exec ./play" >"$folder/play.log" 2>&1 &
+EXEC=exec AS=$user DISPLAY_IN=$display inside "cd $game && exec ./play" >"$folder/play.log" 2>&1 &
 player=$!
 until [ "$(cat /proc/$player/comm 2>/dev/null)" = rooks-stand ]; do
   kill -0 "$player" 2>/dev/null || fail "the play command ended before the game started: see $folder/play.log"
@@ -193,9 +237,18 @@ for package in $(sed -n '/^\[test\]/,/^\[/{s/#.*//;/^\[/d;p;}' "$root$game/packa
   fi
 done
 
+if [ -n "$user" ]; then
+  echo "== root takes the build folder: chown -R root: $game/build"
+  inside "chown -R root: $game/build"
+  refused ./play play-root-build.log
+  as_root play-root-build.log give-back.log
+  refused ./run-tests run-tests-refused.log
+  as_root run-tests-refused.log install-test.log
+fi
+
 echo "== run-tests: cd $game && ./run-tests"
 started=$(date +%s)
-if inside "cd $game && ./run-tests" >"$folder/run-tests.log" 2>&1; then result=0; else result=$?; fi
+if typed "cd $game && ./run-tests" >"$folder/run-tests.log" 2>&1; then result=0; else result=$?; fi
 echo "== run-tests took $(($(date +%s) - started)) s and ended with $result; its first lines and its last:"
 head -n 8 "$folder/run-tests.log"
 echo "..."
